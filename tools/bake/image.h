@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "bake/files.h"
+
+namespace bake {
+
+// Pixels in memory, as premultiplied ARGB with the top row first. A new image is transparent.
+class Image {
+ public:
+  Image(int width, int height);
+  static Image LoadPng(const Path& file);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  uint32_t& At(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  uint32_t At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  int AlphaAt(int x, int y) const { return static_cast<int>(At(x, y) >> 24); }
+  bool IsOpaque() const;
+
+  // Paints a whole SVG document over what is there, filling the image.
+  void DrawSvg(std::string_view document);
+  // Paints another image over what is there, with its top left corner at (x, y).
+  void Draw(const Image& other, int x, int y, double zoom = 1);
+
+  // JPEG for ".jpg", otherwise PNG with straight alpha. Makes the file's folders too.
+  void Save(const Path& file) const;
+
+ private:
+  void SavePng(const Path& file) const;
+  void SaveJpeg(const Path& file) const;
+
+  int width_;
+  int height_;
+  std::vector<uint32_t> pixels_;
+};
+
+}  // namespace bake

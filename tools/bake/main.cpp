@@ -1,0 +1,24 @@
+#include <CLI/CLI.hpp>
+
+#include "bake/contact_sheet.h"
+
+int main(int argc, char** argv) try {
+  CLI::App app("Turns the sources under content/ into the game data folder.", "bake");
+  app.require_subcommand(1);
+  std::string input, output;
+
+  double zoom = 1;
+  std::vector<std::string> only;
+  CLI::App* sheet = app.add_subcommand("sheet", "Draw the sprites of an SVG file side by side");
+  sheet->add_option("file", input, "The SVG file")->required()->check(CLI::ExistingFile);
+  sheet->add_option("picture", output, "The PNG file to write")->required();
+  sheet->add_option("--zoom", zoom, "Pixels to a unit")->check(CLI::PositiveNumber);
+  sheet->add_option("--only", only, "The ids to draw")->delimiter(',');
+  sheet->callback([&] { bake::DrawContactSheet(input, output, zoom, only); });
+
+  CLI11_PARSE(app, argc, argv);
+  return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "bake: {}\n", error.what());
+  return 1;
+}
