@@ -82,12 +82,14 @@ bool Image::IsOpaque() const {
 
 void Image::DrawSvg(std::string_view document) {
   g_autoptr(GError) error = nullptr;
-  g_autoptr(RsvgHandle) svg =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error);
+  const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error),
+      g_object_unref);
   const Surface surface = SurfaceOver(pixels_, width_, height_);
   const Painter painter(cairo_create(surface.get()), cairo_destroy);
   const RsvgRectangle viewport{0, 0, static_cast<double>(width_), static_cast<double>(height_)};
-  if (!svg || !rsvg_handle_render_document(svg, painter.get(), &viewport, &error)) Fail("{}", error->message);
+  if (!svg || !rsvg_handle_render_document(svg.get(), painter.get(), &viewport, &error))
+    Fail("{}", error->message);
 }
 
 void Image::Draw(const Image& other, int x, int y, double zoom) {
