@@ -1,11 +1,20 @@
 #include <CLI/CLI.hpp>
 
 #include "bake/contact_sheet.h"
+#include "bake/steps.h"
 
 int main(int argc, char** argv) try {
   CLI::App app("Turns the sources under content/ into the game data folder.", "bake");
   app.require_subcommand(1);
   std::string input, output;
+  bool succeeded = true;
+
+  std::optional<bake::Path> cache;
+  CLI::App* all = app.add_subcommand("all", "Bring the game data folder up to date");
+  all->add_option("content", input, "The content folder")->required()->check(CLI::ExistingDirectory);
+  all->add_option("data", output, "The game data folder")->required();
+  all->add_option("--cache", cache, "A cache to share with other builds")->envname("HEARTHROAD_BAKE_CACHE");
+  all->callback([&] { succeeded = bake::Bakery(input, output, cache).Run(bake::kSteps); });
 
   double zoom = 1;
   std::vector<std::string> only;
@@ -17,7 +26,7 @@ int main(int argc, char** argv) try {
   sheet->callback([&] { bake::DrawContactSheet(input, output, zoom, only); });
 
   CLI11_PARSE(app, argc, argv);
-  return 0;
+  return succeeded ? 0 : 1;
 } catch (const std::exception& error) {
   fmt::print(stderr, "bake: {}\n", error.what());
   return 1;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "bake/bakery.h"
+
+namespace bake {
+
+// art/ to atlas pages, their index, and loose pictures.
+void BakePictures(Bakery& bakery);
+// The fonts, and the sources that the game reads as they are.
+void CopyFiles(Bakery& bakery);
+// text/<language>/ to one table for each language.
+void JoinTexts(Bakery& bakery);
+// music/ to Music/.
+void BakeMusic(Bakery& bakery);
+// sounds/ to Sfx/.
+void BakeSounds(Bakery& bakery);
+
+inline constexpr Bakery::Step kSteps[] = {BakePictures, CopyFiles, JoinTexts, BakeMusic, BakeSounds};
+
+}  // namespace bake
