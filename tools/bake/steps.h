@@ -14,7 +14,10 @@ void JoinTexts(Bakery& bakery);
 void BakeMusic(Bakery& bakery);
 // sounds/ to Sfx/.
 void BakeSounds(Bakery& bakery);
+// levels/ to the level files in Levels/.
+void BakeLevels(Bakery& bakery);
 
-inline constexpr Bakery::Step kSteps[] = {BakePictures, CopyFiles, JoinTexts, BakeMusic, BakeSounds};
+inline constexpr Bakery::Step kSteps[] = {BakePictures, CopyFiles,  JoinTexts,
+                                          BakeMusic,    BakeSounds, BakeLevels};
 
 }  // namespace bake
