@@ -1,0 +1,3 @@
+#include "cheats/components.h"
+
+void RegisterCheatsComponents(ComponentRegistry& registry) { registry.Add<>(); }

@@ -1,0 +1,3 @@
+#include "data/components.h"
+
+void RegisterDataComponents(ComponentRegistry& registry) { registry.Add<>(); }

@@ -1,0 +1,3 @@
+#include "foundation/components.h"
+
+void RegisterFoundationComponents(ComponentRegistry& registry) { registry.Add<>(); }

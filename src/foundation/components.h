@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/scene/registry.h"
+
+void RegisterFoundationComponents(ComponentRegistry& registry);

@@ -1,0 +1,3 @@
+#include "guides/components.h"
+
+void RegisterGuidesComponents(ComponentRegistry& registry) { registry.Add<>(); }

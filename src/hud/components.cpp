@@ -1,0 +1,3 @@
+#include "hud/components.h"
+
+void RegisterHudComponents(ComponentRegistry& registry) { registry.Add<>(); }

@@ -1,0 +1,3 @@
+#include "level/components.h"
+
+void RegisterLevelComponents(ComponentRegistry& registry) { registry.Add<>(); }

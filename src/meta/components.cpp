@@ -1,0 +1,3 @@
+#include "meta/components.h"
+
+void RegisterMetaComponents(ComponentRegistry& registry) { registry.Add<>(); }

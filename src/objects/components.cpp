@@ -1,0 +1,3 @@
+#include "objects/components.h"
+
+void RegisterObjectsComponents(ComponentRegistry& registry) { registry.Add<>(); }

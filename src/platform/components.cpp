@@ -1,0 +1,3 @@
+#include "platform/components.h"
+
+void RegisterPlatformComponents(ComponentRegistry& registry) { registry.Add<>(); }

@@ -1,0 +1,86 @@
+#include "platform/engine.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/audio/audio.h"
+#include "platform/components.h"
+#include "platform/io/files.h"
+#include "platform/scene/random.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/world.h"
+
+namespace {
+
+constexpr std::chrono::microseconds kShortestFrame(1'000'000 / 60);
+
+struct RunningEngine {
+  Engine* engine = nullptr;
+};
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  for (const std::filesystem::path& folder : options_.dataFolders) {
+    if (!std::filesystem::is_directory(folder)) {
+      throw std::runtime_error("the game data folder " + folder.string() + " is missing");
+    }
+  }
+  Service<RunningEngine>().engine = this;
+  Service<Files::Folders>() = {options_.dataFolders, options_.saveFolder};
+  ServiceStore::Make<RandomStream>(options_.seed);
+  ServiceStore::Make<Audio>(options_.sound);
+  RegisterPlatformComponents(Service<ComponentRegistry>());
+  // HERE: open the display.
+}
+
+Engine::~Engine() {
+  OnQuitting();
+  World::I().EndRun();
+}
+
+Engine& Engine::I() { return *Service<RunningEngine>().engine; }
+
+void Engine::Step(float elapsed) {
+  using Moment = RoutineScheduler::Moment;
+  World& world = World::I();
+  RoutineScheduler& routines = Service<RoutineScheduler>();
+
+  const int fixedSteps = Service<Time>().Advance(elapsed);
+  Scenes::I().Advance();
+  // HERE: input and pointer events.
+  for (int step = 0; step < fixedSteps; ++step) {
+    world.RunPhase(Phase::FixedUpdate);
+    routines.ResumeDue(Moment::FixedStep);
+  }
+  world.RunPhase(Phase::Update);
+  routines.ResumeDue(Moment::Frame);
+  // HERE: tweens.
+  world.RunPhase(Phase::Animate);
+  world.RunPhase(Phase::LateUpdate);
+  world.RunPhase(Phase::Layout);
+  routines.ResumeDue(Moment::EndOfFrame);
+  world.RunDelayedRemovals();
+  Audio::I().Advance(elapsed, inBackground_);
+}
+
+void Engine::Draw() {
+  // HERE: drawing.
+}
+
+void Engine::Run() {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  Clock::time_point due = last;
+  while (!quitting_) {
+    const Clock::time_point now = Clock::now();
+    Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+    if (!inBackground_) Draw();
+    due = std::max(due + kShortestFrame, now);
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Engine::SetInBackground(bool inBackground) {
+  if (std::exchange(inBackground_, inBackground) != inBackground) OnBackground(inBackground);
+}

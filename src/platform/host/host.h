@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/service.h"
+
+// The machine that the game runs on. A run without a window leaves the desktop alone: it only notes the
+// links and keeps a clipboard of its own.
+class Host {
+ public:
+  enum class System { Linux, MacOs, Windows, Android, Ios };
+
+  static Host& I() { return Service<Host>(); }
+
+  static System CurrentSystem();
+  static bool IsPhone() { return CurrentSystem() == System::Android || CurrentSystem() == System::Ios; }
+  // The folder of the running program.
+  static std::string ProgramFolder();
+  // Where this user's saves belong.
+  static std::string DefaultSaveFolder();
+
+  // Opens an http, https or mailto address in the user's own program. Anything else is refused and logged.
+  bool OpenLink(const std::string& address);
+  const std::vector<std::string>& OpenedLinks() const { return openedLinks_; }
+
+  std::string Clipboard() const;
+  void SetClipboard(const std::string& text);
+
+  // Random, and made once for each installation: it tells nothing about the machine or its user.
+  std::string DeviceId();
+  // A lower-case two-letter code, such as "en".
+  std::string Language() const;
+
+ private:
+  std::vector<std::string> openedLinks_;
+  std::string clipboard_;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/routine.h"
+
+// The two folders that the game may touch: the read-only game data folder and the save folder. Paths are
+// relative to them (a leading slash is ignored), and a path that would leave its folder names no file.
+namespace Files {
+
+// Where the folders are in this run.
+struct Folders {
+  // Searched in order, so that a test can lay a few files over the game's.
+  std::vector<std::filesystem::path> data;
+  std::filesystem::path saves;
+};
+
+// Whether the path stays inside whatever folder it is joined to.
+bool StaysInside(std::string_view path);
+
+// The full path of a file or folder of the game data folder that exists.
+std::optional<std::filesystem::path> DataPath(std::string_view path);
+std::optional<std::string> ReadData(std::string_view path);
+// The same as an awaited read, which ends in the next frame.
+RoutineOf<std::optional<std::string>> ReadDataLater(std::string path);
+// The names of the files and folders in a folder, sorted.
+std::vector<std::string> ListData(std::string_view folder);
+// The files at any depth below a folder, as paths from it, sorted.
+std::vector<std::string> ListDataBelow(std::string_view folder);
+
+bool SaveExists(std::string_view path);
+std::optional<std::string> ReadSave(std::string_view path);
+std::vector<std::string> ListSaves(std::string_view folder);
+// Replaces the file all at once and makes its folder if need be: whenever the run is killed, the file is
+// whole, in its old or its new state. These three throw when they fail.
+void WriteSave(std::string_view path, std::string_view bytes);
+void RemoveSave(std::string_view path);
+// Renames a damaged file so that nothing overwrites it, and gives the new path.
+std::string MoveSaveAside(std::string_view path);
+
+// Any file, by its full path. Empty when it cannot be read or is unreasonably large.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+}  // namespace Files

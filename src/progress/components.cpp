@@ -1,0 +1,3 @@
+#include "progress/components.h"
+
+void RegisterProgressComponents(ComponentRegistry& registry) { registry.Add<>(); }

@@ -1,0 +1,3 @@
+#include "services/components.h"
+
+void RegisterServicesComponents(ComponentRegistry& registry) { registry.Add<>(); }

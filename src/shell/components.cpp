@@ -1,0 +1,3 @@
+#include "shell/components.h"
+
+void RegisterShellComponents(ComponentRegistry& registry) { registry.Add<>(); }

@@ -1,0 +1,3 @@
+#include "tutorial/components.h"
+
+void RegisterTutorialComponents(ComponentRegistry& registry) { registry.Add<>(); }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+
+// A fixture that runs an Engine or a Game on the baked data and a fresh save folder, at a fixed step.
+// An error in the log that the test has not taken fails it.
+template <class Run>
+class TestRun : public testing::Test {
+ protected:
+  static constexpr float kStep = 1.0f / 60;
+
+  TestRun() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hearthroad-XXXXXX").string();
+    folder = mkdtemp(pattern.data());
+    std::filesystem::create_directories(folder / "data");
+    options.dataFolders = {folder / "data", HEARTHROAD_DATA_DIR};
+    options.saveFolder = folder / "saves";
+    options.language = "en";
+  }
+  ~TestRun() override {
+    run.reset();
+    EXPECT_EQ(log.errors, std::vector<std::string>());
+    std::filesystem::remove_all(folder);
+  }
+
+  void SetUp() override { Restart(); }
+
+  // Also what makes changed options, and new scene and template files, count.
+  void Restart() {
+    run.reset();
+    run.emplace(options);
+  }
+
+  // Lays a file over the game data folder.
+  void PutData(const std::string& path, std::string_view bytes) const {
+    std::filesystem::create_directories((folder / "data" / path).parent_path());
+    std::ofstream(folder / "data" / path, std::ios::binary) << bytes;
+  }
+
+  void Frames(int count = 1) {
+    for (int i = 0; i < count; ++i) run->Step(kStep);
+  }
+  void Pass(float seconds) { Frames(static_cast<int>(std::lround(seconds / kStep))); }
+  // Whether the condition came to hold in time.
+  [[nodiscard]] bool PassUntil(const std::function<bool()>& condition, float seconds = 60) {
+    for (int left = static_cast<int>(seconds / kStep); left > 0 && !condition(); --left) Frames();
+    return condition();
+  }
+
+  std::filesystem::path folder;
+  EngineOptions options;
+  Log::Recorder log;
+  std::optional<Run> run;
+};
+
+using EngineTest = TestRun<Engine>;
