@@ -13,7 +13,7 @@
 
 // A fixture that runs an Engine or a Game on the baked data and a fresh save folder, at a fixed step.
 // An error in the log that the test has not taken fails it.
-template <class Run>
+template <class Program>
 class TestRun : public testing::Test {
  protected:
   static constexpr float kStep = 1.0f / 60;
@@ -59,7 +59,7 @@ class TestRun : public testing::Test {
   std::filesystem::path folder;
   EngineOptions options;
   Log::Recorder log;
-  std::optional<Run> run;
+  std::optional<Program> run;
 };
 
 using EngineTest = TestRun<Engine>;

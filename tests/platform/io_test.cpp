@@ -1,0 +1,83 @@
+#include <httplib.h>
+
+#include <thread>
+
+#include "platform/host/host.h"
+#include "platform/io/files.h"
+#include "platform/io/preferences.h"
+#include "platform/io/web.h"
+#include "support/test_run.h"
+
+namespace {
+
+using IoTest = EngineTest;
+
+TEST_F(IoTest, NoPathLeavesItsFolder) {
+  Files::WriteSave("Profiles/a", "secret");
+  PutData("Splash/a.txt", "picture");
+  EXPECT_EQ(Files::ReadData("/Splash/a.txt"), "picture");
+  for (const std::string& path :
+       {std::string("../saves/Profiles/a"), std::string("Splash/../../saves/Profiles/a"),
+        (folder / "saves/Profiles/a").string()}) {
+    EXPECT_EQ(Files::ReadData(path), std::nullopt) << path;
+  }
+  EXPECT_THROW(Files::WriteSave("../a", ""), std::invalid_argument);
+}
+
+TEST_F(IoTest, AFailedWriteKeepsTheOldFile) {
+  Files::WriteSave("a", "old");
+  std::filesystem::create_symlink("/dev/full", folder / "saves/a.new");
+  EXPECT_THROW(Files::WriteSave("a", "new"), std::system_error);
+  EXPECT_EQ(Files::ReadSave("a"), "old");
+}
+
+TEST_F(IoTest, PreferencesSurviveARestartAndDamageIsSetAside) {
+  Preferences::I().SetInt("count", 3);
+  Preferences::I().SetText("language", "ru");
+  Restart();
+  EXPECT_EQ(Preferences::I().GetInt("count"), 3);
+  EXPECT_EQ(Preferences::I().GetText("language"), "ru");
+  EXPECT_EQ(Preferences::I().GetInt("language", 7), 7);
+
+  Files::WriteSave("preferences.json", "{\"cou");
+  Restart();
+  Preferences::I().SetInt("count", 4);
+  EXPECT_TRUE(log.TakeError("preferences.json"));
+  EXPECT_EQ(Files::ReadSave("preferences.json.damaged"), "{\"cou");
+}
+
+TEST_F(IoTest, OnlyWebAndMailLinksOpen) {
+  for (const char* link : {"https://example.org/a", "mailto:a@example.org"})
+    EXPECT_TRUE(Host::I().OpenLink(link));
+  for (const char* link : {"file:///etc/passwd", "--help", ""}) {
+    EXPECT_FALSE(Host::I().OpenLink(link));
+    EXPECT_TRUE(log.TakeError("is not an http"));
+  }
+}
+
+Routine Keep(RoutineOf<Web::Response> request, std::optional<Web::Response>* answer) {
+  *answer = co_await request;
+}
+
+TEST_F(IoTest, WebRequestsGiveTheAnswerOrTheReason) {
+  const auto fetch = [&](RoutineOf<Web::Response> request) {
+    const Owner owner;
+    std::optional<Web::Response> answer;
+    Service<RoutineScheduler>().Start(owner, Keep(std::move(request), &answer));
+    while (!answer) Frames();
+    return *answer;
+  };
+  httplib::Server server;
+  server.Post("/echo",
+              [](const auto& request, auto& response) { response.set_content(request.body, "text/plain"); });
+  const std::string address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+  std::thread serving([&] { server.listen_after_bind(); });
+  EXPECT_EQ(fetch(Web::PostJson(address + "/echo", "[1]", 30)).body, "[1]");
+  EXPECT_EQ(fetch(Web::Get(address + "/nothing", 30)).status, 404);
+  server.stop();
+  serving.join();
+  EXPECT_NE(fetch(Web::Get(address, 30)).error, "");
+  EXPECT_FALSE(fetch(Web::Get("file:///etc/passwd", 30)).Ok());
+}
+
+}  // namespace
