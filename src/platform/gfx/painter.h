@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/gfx/renderer.h"
+
+class Display;
+
+// What a Renderer draws with. Coordinates are those of its object; neighbours that share a page, a material
+// and a clip go to the graphics card together.
+class Painter {
+ public:
+  static constexpr Rect kWhole{{0, 0}, {1, 1}};
+
+  struct Corner {
+    Vec2 position;
+    Vec2 uv;  // From (0, 0) at the bottom left of the picture to (1, 1).
+  };
+
+  explicit Painter(Display& display);
+
+  // Fills `area` with the `part` of a sprite; an empty sprite gives plain colour.
+  void Quad(const Sprite& sprite, const Rect& area, Color color = {}, const Rect& part = kWhole);
+  // A sprite of that size, centred on `center` and turned about it.
+  void Stamp(const Sprite& sprite, Vec2 center, Vec2 size, float degrees, Color color);
+  // Any convex shape of four corners, in order round it; a triangle repeats its last corner.
+  void Shape(Texture* page, const PixelRect& picture, const std::array<Corner, 4>& corners, Color color);
+
+  // These two hold until the Renderer's Draw() returns.
+  void SetMaterial(Material material) { material_ = material; }
+  void UseWorldCoordinates() { toPixels_ = worldToPixels_; }
+
+  // How many pixels a unit of the present coordinates spans.
+  float PixelsPerUnit() const;
+
+  // For the stage. `clip` is in screen positions.
+  void BeginFrame(Color background);
+  void BeginObject(const Affine& worldToScreen, const Affine& toWorld, Color tint, const Rect& clip);
+  void Flush();
+  // Of the frame so far.
+  int BatchCount() const { return batchCount_; }
+  int QuadCount() const { return quadCount_; }
+
+ private:
+  enum class Blend { Opaque, Alpha, Add };
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    Blend blend = Blend::Alpha;
+    Rect clip;
+    bool operator==(const Batch&) const = default;
+  };
+  struct Vertex {
+    Vec2 position;
+    std::array<std::uint8_t, 4> color;
+    Vec2 uv;
+  };
+
+  Display& display_;
+  std::shared_ptr<SDL_Renderer> renderer_;
+  Affine screenToPixels_;
+  Affine worldToPixels_;
+  Affine toPixels_;
+  Color tint_;
+  Rect clip_;
+  Material material_ = Material::Normal;
+  Batch batch_;
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  int batchCount_ = 0;
+  int quadCount_ = 0;
+};

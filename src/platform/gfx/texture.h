@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const PixelSize&) const = default;
+};
+
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
+inline std::uint8_t ColorByte(float part) {
+  return static_cast<std::uint8_t>(std::lround(Clamp01(part) * 255));
+}
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const;
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// The size that a PNG or JPEG file declares, without decoding it. Empty for other or oversized data.
+std::optional<PixelSize> MeasurePicture(std::string_view bytes);
+
+// A page of pixels. It reaches the graphics card only when it is first drawn, and can be released and
+// brought back at any time.
+class Texture {
+ public:
+  // A picture file whose bytes `read` supplies whenever they are needed.
+  Texture(std::string name, std::function<std::string()> read);
+  // Transparent RGBA pixels to be filled through Write.
+  explicit Texture(PixelSize size);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // Copies rows of RGBA bytes, `pitch` bytes apart, into a part of the page.
+  void Write(PixelRect area, std::span<const std::uint8_t> rgba, int pitch);
+
+  // The RGBA pixels of a picture file; null when it is damaged.
+  Surface Decode();
+
+  // The page on `renderer`, brought up to date; null when the picture cannot be decoded.
+  SDL_Texture* Upload(const std::shared_ptr<SDL_Renderer>& renderer);
+  void Release();
+  bool IsLoaded() const { return handle_ != nullptr; }
+  // Whether it has been drawn since this was last asked.
+  bool TakeUsed();
+
+  // Both are known for a picture file only once it has been uploaded.
+  PixelSize Size() const { return size_; }
+  bool IsOpaque() const { return opaque_; }
+
+ private:
+  void Create();
+
+  std::string name_;
+  std::function<std::string()> read_;
+  std::vector<std::uint8_t> pixels_;
+  PixelSize size_;
+  int firstStaleRow_ = 0;
+  int endStaleRow_ = 0;
+  bool opaque_ = false;
+  bool broken_ = false;
+  bool used_ = false;
+  // Keeps the renderer alive for as long as the handle needs it.
+  std::shared_ptr<SDL_Renderer> renderer_;
+  SDL_Texture* handle_ = nullptr;
+};
