@@ -1,3 +1,19 @@
 #include "platform/components.h"
 
-void RegisterPlatformComponents(ComponentRegistry& registry) { registry.Add<>(); }
+#include "platform/gfx/camera.h"
+#include "platform/gfx/sprite_renderer.h"
+#include "platform/input/pointer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/scroll_list.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
+
+void RegisterPlatformComponents(ComponentRegistry& registry) {
+  registry.Add<Camera, SpriteRenderer, SortingGroup, HitShape, PointerEvents>();
+  registry.Add<Canvas, CanvasGroup, Mask, SafeArea, Image, RawImage, Text>();
+  registry.Add<RowLayout, ColumnLayout, GridLayout, IgnoreLayout, ScrollList>();
+  registry.Add<Button, Toggle, ToggleGroup, Slider, InputField>();
+}

@@ -5,6 +5,9 @@
 
 #include "platform/audio/audio.h"
 #include "platform/components.h"
+#include "platform/gfx/display.h"
+#include "platform/gfx/stage.h"
+#include "platform/input/pointer_dispatcher.h"
 #include "platform/io/files.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scenes.h"
@@ -31,7 +34,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   ServiceStore::Make<RandomStream>(options_.seed);
   ServiceStore::Make<Audio>(options_.sound);
   RegisterPlatformComponents(Service<ComponentRegistry>());
-  // HERE: open the display.
+  Service<Display>().Resize({options_.width, options_.height});
+  if (options_.screen == EngineOptions::Screen::Window)
+    Service<Display>().OpenWindow(options_.title, options_.fullscreen);
+  Stage::I();
 }
 
 Engine::~Engine() {
@@ -48,7 +54,10 @@ void Engine::Step(float elapsed) {
 
   const int fixedSteps = Service<Time>().Advance(elapsed);
   Scenes::I().Advance();
-  // HERE: input and pointer events.
+  Input& input = Service<Input>();
+  input.BeginFrame();
+  world.RunStarts();
+  PointerDispatcher::I().Dispatch(input.Events());
   for (int step = 0; step < fixedSteps; ++step) {
     world.RunPhase(Phase::FixedUpdate);
     routines.ResumeDue(Moment::FixedStep);
@@ -65,7 +74,7 @@ void Engine::Step(float elapsed) {
 }
 
 void Engine::Draw() {
-  // HERE: drawing.
+  if (options_.screen != EngineOptions::Screen::None) Stage::I().Draw();
 }
 
 void Engine::Run() {

@@ -15,7 +15,8 @@ class Atlas {
 
   // Puts a page that is not in the index under the care of ReleaseUnused.
   void Watch(const std::shared_ptr<Texture>& page);
-  // Frees the pages that have not been drawn since the previous call.
+  // ReleaseUnused frees the pages that have not been drawn since ForgetUse.
+  void ForgetUse();
   void ReleaseUnused();
   int LoadedPageCount() const;
 

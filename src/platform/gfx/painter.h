@@ -20,6 +20,8 @@ class Painter {
     Vec2 uv;  // From (0, 0) at the bottom left of the picture to (1, 1).
   };
 
+  static std::array<Corner, 4> CornersOf(const Rect& area, const Rect& part = kWhole);
+
   explicit Painter(Display& display);
 
   // Fills `area` with the `part` of a sprite; an empty sprite gives plain colour.

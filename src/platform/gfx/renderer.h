@@ -19,9 +19,15 @@ class StageElement : public Component {
   // Whether it takes a place of its own in the order.
   virtual bool IsPlaced() const { return false; }
   virtual void Draw(Painter&) {}
+  // Multiplies all that Draw() paints.
+  virtual Color Tint() const { return {}; }
+  virtual bool TakesPointer() const { return false; }
   // Whether a pointer at that point of its object hits it: 0 when squarely, and otherwise how far outside
-  // its shape, within the margin it allows, the point is.
-  virtual std::optional<float> Hit(Vec2) const { return std::nullopt; }
+  // its shape, within the margin it allows, the point is. The shape is the object's rectangle unless this
+  // says otherwise.
+  virtual std::optional<float> Hit(Vec2 point) const {
+    return Object().LocalRect().Contains(point) ? std::optional(0.0f) : std::nullopt;
+  }
 
   // Higher is in front; among equals, the lower on the screen. Inside a canvas only the tree's order counts.
   int order = 0;
@@ -32,7 +38,7 @@ class Renderer : public StageElement {
  public:
   void Describe(Fields& fields) override { FIELDS(color, order); }
   bool IsPlaced() const override { return true; }
+  Color Tint() const override { return color; }
 
-  // Tints all that Draw() paints.
   Color color;
 };

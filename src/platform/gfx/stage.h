@@ -16,6 +16,12 @@ struct StageScope {
     bool standsAlone = false;  // It is sorted with the whole scene, not inside the groups above it.
   };
 
+  void ClipTo(const SceneObject& object) {
+    const Rect area = toScreen * look * object.ToWorld() * object.LocalRect();
+    const Vec2 min = glm::max(clip.min, area.min);
+    clip = {min, glm::max(min, glm::min(clip.max, area.max))};
+  }
+
   bool onScreen = false;  // Its coordinates are screen positions, whatever the camera does.
   Color tint;
   bool takesPointer = true;

@@ -53,6 +53,7 @@ class HitShape : public StageElement {
  public:
   void Describe(Fields& fields) override { FIELDS(size, radius, offset, margin, order); }
   bool IsPlaced() const override { return true; }
+  bool TakesPointer() const override { return true; }
   std::optional<float> Hit(Vec2 point) const override;
   // The box around the shape, without the margin, in its object's coordinates.
   Rect Bounds() const;

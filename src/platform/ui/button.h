@@ -12,7 +12,7 @@ class Control : public StageElement, public PointerHandler {
   void OnAnimate() override;
   void Affect(StageScope& scope) override;
   bool IsPlaced() const override { return true; }
-  std::optional<float> Hit(Vec2 point) const override;
+  bool TakesPointer() const override { return true; }
   void OnPointerEnter(const PointerEvent&) override;
   void OnPointerExit(const PointerEvent&) override;
   void OnPointerDown(const PointerEvent&) override;
@@ -26,6 +26,13 @@ class Control : public StageElement, public PointerHandler {
   float pressScale = 0.95f;
   Color pressColor{0.85f, 0.85f, 0.85f, 1};
   Color disabledColor{0.6f, 0.6f, 0.6f, 0.8f};
+
+ protected:
+  // For wide controls, which look wrong when they swell and darken.
+  void ShowNoPress() {
+    hoverScale = pressScale = 1;
+    pressColor = {};
+  }
 
  private:
   void Set(bool& state, bool value);

@@ -8,6 +8,7 @@
 class Canvas : public StageElement {
  public:
   void Describe(Fields& fields) override { FIELDS(order, world); }
+  void OnCreate() override { OnLayout(); }
   void OnEnable() override { OnLayout(); }
   void OnLayout() override;
   void Affect(StageScope& scope) override;

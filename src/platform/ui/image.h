@@ -6,7 +6,7 @@
 class Graphic : public Renderer {
  public:
   void Describe(Fields& fields) override;
-  std::optional<float> Hit(Vec2 point) const override;
+  bool TakesPointer() const override { return hit; }
 
   // Whether its rectangle takes the pointer, and so covers what is behind it, however transparent it is.
   bool hit = false;

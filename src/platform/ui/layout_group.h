@@ -2,6 +2,10 @@
 
 #include "platform/ui/text.h"
 
+// Puts the bottom left corner of a child's rectangle on a point of its parent, whatever its anchors and
+// pivot.
+void PlaceCorner(SceneObject& child, Vec2 corner);
+
 // Places its object's active children by their sizes, which it leaves alone. It works only in a frame in
 // which they have changed; call Rebuild() after changing one of its own fields.
 class LayoutGroup : public Component {
@@ -31,8 +35,6 @@ class LayoutGroup : public Component {
 
  private:
   void MarkDirty();
-
-  bool dirty_ = true;
 };
 
 class RowLayout : public LayoutGroup {

@@ -9,7 +9,7 @@ class ScrollList : public StageElement, public DragHandler {
   void OnLateUpdate() override;
   void Affect(StageScope& scope) override;
   bool IsPlaced() const override { return true; }
-  std::optional<float> Hit(Vec2 point) const override;
+  bool TakesPointer() const override { return true; }
   void OnDrag(const PointerEvent& event) override;
   void OnDragEnd(const PointerEvent&) override { held_ = false; }
   void OnWheel(float notches) override;

@@ -16,6 +16,9 @@ inline Vec2 PointOf(Align align) {
 
 // Which sides of an object's rectangle follow its content.
 enum class FitContent { None, Width, Height, Both };
+inline bool FitsWidth(FitContent fit) { return fit == FitContent::Width || fit == FitContent::Both; }
+inline bool FitsHeight(FitContent fit) { return fit == FitContent::Height || fit == FitContent::Both; }
+void FitToContent(SceneObject& object, FitContent fit, Vec2 content);
 
 // A label in its object's rectangle; a side of no length sets no limit. Change any field at any time: it is
 // laid out again only when it has changed and is drawn or measured.
@@ -25,6 +28,8 @@ class Text : public Graphic {
   void OnCreate() override { SetFit(fit_); }
   void OnLayout() override;
   void Draw(Painter& painter) override;
+  // The colour is that of plain letters, and must not stain tagged ones or the outline.
+  Color Tint() const override { return Color().WithAlpha(color.a); }
 
   // At full size: the width without wrapping, and the height when wrapped to the rectangle.
   float PreferredWidth() const;
@@ -62,11 +67,17 @@ class Text : public Graphic {
   Color shadowColor{0, 0, 0, 0.45f};
 
  private:
+  struct Frame {
+    Vec2 box{-1};
+    float size = 0, minSize = 0, lineSpacing = 0;
+    bool wrap = false;
+    bool operator==(const Frame&) const = default;
+  };
+  // A layout, after what it was made from.
   struct Cached {
     std::string text;
-    bool bold = false, tags = false, wrap = false;
-    Vec2 box{-1};
-    float fullSize = 0, minSize = 0, lineSpacing = 0;
+    bool bold = false, tags = false;
+    Frame frame;
 
     RichText rich;
     TextLines lines;
@@ -76,7 +87,7 @@ class Text : public Graphic {
   };
 
   const Cached& Layout() const;
-  bool FitsAt(float trySize) const;
+  TextLines LinesAt(float atSize) const;
   float HeightOf(std::size_t lineCount, float atSize) const;
   Vec2 LineStart(std::size_t line) const;
   template <class Visit>

@@ -1,0 +1,133 @@
+#include "platform/gfx/texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/log.h"
+
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+constexpr std::uint32_t kLargestSide = 8192;
+
+std::uint32_t BigEndian(std::string_view bytes) {
+  std::uint32_t value = 0;
+  for (char byte : bytes) value = value << 8 | static_cast<std::uint8_t>(byte);
+  return value;
+}
+
+std::optional<PixelSize> CheckedSize(std::uint32_t width, std::uint32_t height) {
+  if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+  return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// Steps from segment to segment until the baseline, extended or progressive frame header.
+std::optional<PixelSize> MeasureJpeg(std::string_view bytes) {
+  for (std::size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xff';) {
+    const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
+    if (marker >= 0xc0 && marker <= 0xc2) {
+      return CheckedSize(BigEndian(bytes.substr(at + 7, 2)), BigEndian(bytes.substr(at + 5, 2)));
+    }
+    at += marker == 0xff ? 1 : 2 + BigEndian(bytes.substr(at + 2, 2));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+std::optional<PixelSize> MeasurePicture(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG") && bytes.size() >= 24) {
+    return CheckedSize(BigEndian(bytes.substr(16, 4)), BigEndian(bytes.substr(20, 4)));
+  }
+  return bytes.starts_with("\xff\xd8") ? MeasureJpeg(bytes) : std::nullopt;
+}
+
+Texture::Texture(std::string name, std::function<std::string()> read)
+    : name_(std::move(name)), read_(std::move(read)) {}
+
+Texture::Texture(PixelSize size)
+    : pixels_(static_cast<std::size_t>(size.width) * size.height * kBytesPerPixel, 0xff), size_(size) {
+  // White rather than black, so that filtering leaves no dark fringe around what is written.
+  for (std::size_t alpha = 3; alpha < pixels_.size(); alpha += kBytesPerPixel) pixels_[alpha] = 0;
+}
+
+Texture::~Texture() { Release(); }
+
+void Texture::Write(PixelRect area, std::span<const std::uint8_t> rgba, int pitch) {
+  if (area.width <= 0 || area.height <= 0) return;
+  const std::size_t rowBytes = static_cast<std::size_t>(area.width) * kBytesPerPixel;
+  if (pixels_.empty() || area.x < 0 || area.y < 0 || area.x + area.width > size_.width ||
+      area.y + area.height > size_.height || pitch < 0 ||
+      rgba.size() < static_cast<std::size_t>(pitch) * (area.height - 1) + rowBytes) {
+    throw std::invalid_argument("pixels do not fit their picture");
+  }
+  for (std::size_t row = 0; row < static_cast<std::size_t>(area.height); ++row) {
+    std::copy_n(&rgba[row * pitch], rowBytes,
+                &pixels_[((area.y + row) * size_.width + area.x) * kBytesPerPixel]);
+  }
+  firstStaleRow_ = endStaleRow_ == 0 ? area.y : std::min(firstStaleRow_, area.y);
+  endStaleRow_ = std::max(endStaleRow_, area.y + area.height);
+}
+
+Surface Texture::Decode() {
+  const std::string bytes = read_ ? read_() : "";
+  if (!MeasurePicture(bytes)) return nullptr;
+  const Surface picture(
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+  if (!picture) return nullptr;
+  opaque_ = picture->format->Amask == 0 && !picture->format->palette && !SDL_HasColorKey(picture.get());
+  return Surface(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer) {
+  used_ = true;
+  if (renderer_ != renderer && !broken_) {
+    Release();
+    renderer_ = renderer;
+    try {
+      Create();
+    } catch (const std::exception& error) {
+      broken_ = true;
+      Log::Error("Cannot show the picture {}: {}", name_, error.what());
+    }
+  }
+  if (handle_ && endStaleRow_ > 0) {
+    const int pitch = size_.width * kBytesPerPixel;
+    const SDL_Rect rows{0, firstStaleRow_, size_.width, endStaleRow_ - firstStaleRow_};
+    SDL_UpdateTexture(handle_, &rows, &pixels_[static_cast<std::size_t>(rows.y) * pitch], pitch);
+    endStaleRow_ = 0;
+  }
+  return handle_;
+}
+
+void Texture::Create() {
+  Surface picture;
+  if (read_) {
+    picture = Decode();
+    if (!picture) throw std::runtime_error("it is not a sound PNG or JPEG file");
+    size_ = {picture->w, picture->h};
+  }
+  handle_ = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size_.width,
+                              size_.height);
+  if (!handle_) throw std::runtime_error(SDL_GetError());
+  SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
+  if (picture) {
+    SDL_UpdateTexture(handle_, nullptr, picture->pixels, picture->pitch);
+  } else {
+    firstStaleRow_ = 0;
+    endStaleRow_ = size_.height;
+  }
+}
+
+void Texture::Release() {
+  if (handle_) SDL_DestroyTexture(std::exchange(handle_, nullptr));
+  renderer_.reset();
+}
+
+bool Texture::TakeUsed() { return std::exchange(used_, false); }
