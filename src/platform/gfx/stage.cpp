@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <span>
+#include <tuple>
 
 #include "platform/gfx/atlas.h"
 #include "platform/gfx/camera.h"
@@ -22,6 +23,7 @@ struct Depth {
   int order = 0;
   float nearness = 0;
   int placeInTree = 0;
+  int placeInGroup = 0;
   auto operator<=>(const Depth&) const = default;
 };
 
@@ -45,7 +47,7 @@ class Walk {
     scope.toScreen = Camera::WorldToScreen();
     for (const SceneObject* root : World::I().Roots()) Visit(*root, scope);
     items_.insert(items_.end(), standingAlone_.begin(), standingAlone_.end());
-    std::ranges::stable_sort(items_, {}, &Item::depth);
+    std::ranges::sort(items_, {}, &Item::depth);
     return std::move(items_);
   }
 
@@ -69,7 +71,7 @@ class Walk {
     for (StageElement* element : elements_) {
       const std::optional<float> miss = pointer_ ? MissOf(*element, scope) : 0.0f;
       if (!miss) continue;
-      items_.push_back({element, DepthOf(object, element->order, scope.sorting, place), scope.tint,
+      items_.push_back({element, DepthOf(object, element->order, scope.sorting, ++visited_), scope.tint,
                         scope.clip, scope.toScreen * scope.look, *miss});
     }
     for (const SceneObject* child : object.Children()) Visit(*child, scope);
@@ -84,9 +86,11 @@ class Walk {
     if (group.standsAlone && scope.onScreen) depth.plane = group.order < 0 ? -1 : 1;
 
     const std::span members = std::span(items_).subspan(first);
-    if (!std::ranges::is_sorted(members, {}, &Item::depth))
-      std::ranges::stable_sort(members, {}, &Item::depth);
-    for (Item& item : members) item.depth = depth;
+    std::ranges::sort(members, {}, &Item::depth);
+    for (Item& item : members) {
+      ++depth.placeInGroup;
+      item.depth = depth;
+    }
     if (!group.standsAlone) return;
     standingAlone_.insert(standingAlone_.end(), members.begin(), members.end());
     items_.resize(first);
@@ -165,8 +169,9 @@ void Stage::SavePicture(const std::filesystem::path& pngFile) {
 
 std::vector<SceneObject*> Stage::ObjectsAt(Vec2 screen) const {
   std::vector<Item> hits = Walk(screen).Run();
-  std::ranges::reverse(hits);
-  std::ranges::stable_sort(hits, {}, [](const Item& hit) { return std::pair(-hit.depth.plane, hit.miss); });
+  std::ranges::sort(hits, [](const Item& a, const Item& b) {
+    return std::tie(b.depth.plane, a.miss, b.depth) < std::tie(a.depth.plane, b.miss, a.depth);
+  });
   std::vector<SceneObject*> objects;
   for (const Item& hit : hits) {
     if (std::ranges::count(objects, &hit.element->Object()) == 0) objects.push_back(&hit.element->Object());
