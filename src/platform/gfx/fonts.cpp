@@ -116,7 +116,8 @@ Fonts::Glyph Fonts::Rasterise(GlyphKey key) {
   int leftmost = 0;
   TTF_GlyphMetrics32(font, key.code, &leftmost, nullptr, nullptr, nullptr, nullptr);
   const int penX = key.outline + std::max(0, -leftmost);
-  const int penY = key.outline + TTF_FontAscent(font);
+  // The ascent counts the outline twice, though only one of them lies above the pen.
+  const int penY = TTF_FontAscent(font) - key.outline;
   // A transparent pixel all round lets the edges fade out when the picture is scaled.
   return {pages_.back().get(),
           {area.x - 1, area.y - 1, area.width + 2, area.height + 2},

@@ -25,7 +25,7 @@ class Control : public StageElement, public PointerHandler {
   float hoverScale = 1.05f;
   float pressScale = 0.95f;
   Color pressColor{0.85f, 0.85f, 0.85f, 1};
-  Color disabledColor{0.6f, 0.6f, 0.6f, 0.8f};
+  Color disabledColor{0.62f, 0.62f, 0.62f, 1};
 
  protected:
   // For wide controls, which look wrong when they swell and darken.
