@@ -1,1 +1,39 @@
-int main() {}
+#include <iostream>
+
+#include "app/command_line.h"
+#include "playtest/commands.h"
+#include "playtest/script.h"
+
+int main(int argc, char** argv) try {
+  EngineOptions options{
+      .title = "Hearthroad playtest", .dataFolders = {HEARTHROAD_DATA_DIR}, .language = "en"};
+  CLI::App app("Plays Hearthroad by pointer and keys, at a fixed step and as fast as it can.", "playtest");
+  app.require_subcommand(1)->fallthrough();
+  AddCommonOptions(app, options);
+  app.add_option("--seed", options.seed, "The same seed repeats a run");
+  app.add_option("--lang", options.language, "The device's language");
+
+  std::string script;
+  std::string folder;
+  CLI::App* run = app.add_subcommand("run", "Run a script");
+  run->add_option("script", script)->required();
+  run->add_option("--pictures", folder, "Where its pictures go; without this it takes none");
+  run->callback([&] { RunScript(script, options, folder); });
+
+  app.add_subcommand("content", "Load all content and check it")->callback([&] { CheckContent(options); });
+
+  int frames = 20000;
+  CLI::App* monkey = app.add_subcommand("monkey", "Random input across all scenes");
+  monkey->add_option("--frames", frames);
+  monkey->callback([&] { RunMonkey(options, frames); });
+
+  CLI::App* shots = app.add_subcommand("shots", "A picture of every scene, window and level");
+  shots->add_option("folder", folder)->required();
+  shots->callback([&] { TakeShots(options, HEARTHROAD_SOURCE_DIR "/tests/scripts", folder); });
+
+  CLI11_PARSE(app, argc, argv);
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "playtest: " << error.what() << '\n';
+  return 1;
+}

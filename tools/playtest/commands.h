@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+#include "playtest/player.h"
+
+// Each command throws a PlaytestFailure when it finds a fault.
+
+// Loads every scene, template and table with the real loaders, in every language.
+void CheckContent(const EngineOptions& options);
+// Random input across all scenes.
+void RunMonkey(const EngineOptions& options, int frames);
+// A picture of every scene, and those that the scripts in `scriptFolder` take.
+void TakeShots(const EngineOptions& options, const std::filesystem::path& scriptFolder,
+               const std::filesystem::path& folder);

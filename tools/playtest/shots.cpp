@@ -1,0 +1,27 @@
+#include "platform/scene/scenes.h"
+#include "playtest/commands.h"
+#include "playtest/script.h"
+
+namespace {
+
+void ShootScenes(const EngineOptions& options, const std::filesystem::path& folder) {
+  Player player(options);
+  for (const int index : Scenes::I().Indexes()) {
+    player.GoToScene(index);
+    player.Pass(3);
+    player.SavePicture(folder / fmt::format("scene_{:02}.png", index));
+  }
+  player.ExpectCleanLog();
+}
+
+}  // namespace
+
+void TakeShots(const EngineOptions& options, const std::filesystem::path& scriptFolder,
+               const std::filesystem::path& folder) {
+  ShootScenes(options, folder);
+  // The scripts know the way to every window.
+  for (const auto& script : std::filesystem::directory_iterator(scriptFolder)) {
+    if (script.path().extension() == ".play")
+      RunScript(script.path(), options, folder / script.path().stem());
+  }
+}
