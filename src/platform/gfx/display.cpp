@@ -7,6 +7,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#if __has_feature(address_sanitizer)
+// What a graphics driver's globals hold looks leaked once the driver is unloaded, so checked builds keep it.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace {
 
 constexpr PixelSize kSmallestWindow{640, 480};
