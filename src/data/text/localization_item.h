@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+// Keeps the Text of its object in the current language.
+class LocalizationItem : public Component {
+ public:
+  void Describe(Fields& fields) override { FIELDS(stringId); }
+  void OnStart() override;
+
+  void SetStringId(std::string id);
+
+  std::string stringId;
+
+ private:
+  void Refresh();
+};
+
+// Gives the Image of its object a picture of the language that is current when it is created.
+class LocalizationImage : public Component {
+ public:
+  void Describe(Fields& fields) override { FIELDS(stringId); }
+  void OnCreate() override;
+
+  std::string stringId;
+};

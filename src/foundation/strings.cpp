@@ -1,0 +1,66 @@
+#include "foundation/strings.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/names.h"
+
+namespace Strings {
+namespace {
+
+template <class Number>
+std::optional<Number> Parse(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  Number number{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && LowerCase(a) == LowerCase(b);
+}
+
+std::string_view Trim(std::string_view text) {
+  constexpr std::string_view kSpaces = " \t\r\n\v\f";
+  const size_t first = text.find_first_not_of(kSpaces);
+  if (first == std::string_view::npos) return text.substr(0, 0);
+  return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
+}
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> parts;
+  while (!separator.empty()) {
+    const size_t at = text.find(separator);
+    if (at == std::string_view::npos) break;
+    parts.push_back(text.substr(0, at));
+    text.remove_prefix(at + separator.size());
+  }
+  parts.push_back(text);
+  return parts;
+}
+
+std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
+  const std::vector<std::string_view> parts = Split(text, from);
+  std::string result(parts.front());
+  for (size_t i = 1; i < parts.size(); ++i) result.append(to).append(parts[i]);
+  return result;
+}
+
+std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
+
+std::optional<float> ParseFloat(std::string_view text) {
+  const std::optional<float> number = Parse<float>(text);
+  return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+}  // namespace Strings
