@@ -1,3 +1,9 @@
 #include "data/components.h"
 
-void RegisterDataComponents(ComponentRegistry& registry) { registry.Add<>(); }
+#include "data/text/localization_item.h"
+#include "data/text/localization_manager.h"
+#include "data/user_data.h"
+
+void RegisterDataComponents(ComponentRegistry& registry) {
+  registry.Add<LocalizationImage, LocalizationItem, LocalizationManager, UserData>();
+}
