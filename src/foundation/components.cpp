@@ -1,3 +1,5 @@
 #include "foundation/components.h"
 
-void RegisterFoundationComponents(ComponentRegistry& registry) { registry.Add<>(); }
+#include "foundation/object_pool.h"
+
+void RegisterFoundationComponents(ComponentRegistry& registry) { registry.Add<ObjectPool>(); }

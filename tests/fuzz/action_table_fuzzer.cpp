@@ -1,0 +1,14 @@
+#include <cstdint>
+#include <stdexcept>
+
+#include "data/config_manager.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  try {
+    ConfigManager().ParseActions(text);
+  } catch (const std::runtime_error&) {
+    return 0;
+  }
+  return 0;
+}
