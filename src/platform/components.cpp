@@ -1,5 +1,6 @@
 #include "platform/components.h"
 
+#include "platform/anim/animator.h"
 #include "platform/anim/tween_components.h"
 #include "platform/gfx/camera.h"
 #include "platform/gfx/sprite_renderer.h"
@@ -17,5 +18,5 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
   registry.Add<Canvas, CanvasGroup, Mask, SafeArea, Image, RawImage, Text>();
   registry.Add<RowLayout, ColumnLayout, GridLayout, IgnoreLayout, ScrollList>();
   registry.Add<Button, Toggle, ToggleGroup, Slider, InputField>();
-  registry.Add<TweenPosition, TweenScale, TweenRotation, TweenAlpha, TweenColor>();
+  registry.Add<Animator, TweenPosition, TweenScale, TweenRotation, TweenAlpha, TweenColor>();
 }
