@@ -1,6 +1,7 @@
 #include "platform/components.h"
 
 #include "platform/anim/animator.h"
+#include "platform/anim/particles.h"
 #include "platform/anim/tween_components.h"
 #include "platform/gfx/camera.h"
 #include "platform/gfx/sprite_renderer.h"
@@ -18,5 +19,5 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
   registry.Add<Canvas, CanvasGroup, Mask, SafeArea, Image, RawImage, Text>();
   registry.Add<RowLayout, ColumnLayout, GridLayout, IgnoreLayout, ScrollList>();
   registry.Add<Button, Toggle, ToggleGroup, Slider, InputField>();
-  registry.Add<Animator, TweenPosition, TweenScale, TweenRotation, TweenAlpha, TweenColor>();
+  registry.Add<Animator, Particles, TweenPosition, TweenScale, TweenRotation, TweenAlpha, TweenColor>();
 }

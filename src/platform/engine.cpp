@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/anim/tween.h"
 #include "platform/audio/audio.h"
 #include "platform/components.h"
 #include "platform/gfx/display.h"
@@ -64,7 +65,7 @@ void Engine::Step(float elapsed) {
   }
   world.RunPhase(Phase::Update);
   routines.ResumeDue(Moment::Frame);
-  // HERE: tweens.
+  Tweens::Advance();
   world.RunPhase(Phase::Animate);
   world.RunPhase(Phase::LateUpdate);
   world.RunPhase(Phase::Layout);
