@@ -1,0 +1,116 @@
+#include "data/saves/player_profile_manager.h"
+#include "data/saves/save_format.h"
+#include "data/user_data.h"
+#include "platform/io/files.h"
+#include "support/test_run.h"
+
+namespace {
+
+using enum GameBonus::GameBonusTypes;
+using testing::ElementsAre;
+
+class Profiles : public EngineTest {
+ protected:
+  Profiles() {
+    std::filesystem::copy(HEARTHROAD_FIXTURES "/saves", options.saveFolder,
+                          std::filesystem::copy_options::recursive);
+  }
+  static PlayerProfileManager& Manager() { return PlayerProfileManager::I(); }
+  static int Gems() { return UserData::I().GetSlotPrizeValue(SlotPrizeType::Gem); }
+};
+
+TEST_F(Profiles, TheFixtureLoadsWithEveryValueAndSurvivesARewrite) {
+  for (int pass = 0; pass < 2; ++pass) {
+    SettingsData settings;
+    settings.SetCurrentProfileName("Player");
+    settings.SetProfilesNames({"Player", "Guest"});
+    EXPECT_TRUE(Manager().Settings().Values == settings.Values);
+    EXPECT_TRUE(Manager().GetProfile("Guest")->Values.empty());
+    UserData& user = UserData::I();
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_EQ(user.GameMode(), UserData::kHardMode);
+    EXPECT_TRUE(user.GameModePanelShown() && user.ComicsIsShown(1) && !user.ComicsIsShown(2));
+    EXPECT_EQ(user.GetMapCameraPos(), 412.5f);
+    EXPECT_EQ(user.GetLevelDump(1), (LevelDumpData{91.5f, true, 2, 1200}));
+    EXPECT_EQ(user.GetLevelDump(2), (LevelDumpData{92.5f, true, 3, 2400}));
+    EXPECT_EQ(user.GetAward("award_food").Value, 120);
+    std::vector bonuses = {GameBonus(Market, 600), GameBonus(CharacterWorkSpeed, 1200)};
+    bonuses[0].TimeDown = 431;
+    bonuses[1].TimeDown = 1100;
+    EXPECT_EQ(user.GetGameBonuses(), bonuses);
+    EXPECT_EQ(user.GetGameBonusesInvertorySlots(),
+              (std::vector<GameBonusInventorySlot>{{2, BuildsCost}, {1, TwoWorkers}}));
+    RandomBlock<GameBonus::GameBonusTypes> prizes;
+    prizes.AddTemplateItem(CharacterMoveSpeed, 8);
+    prizes.AddTemplateItem(CharacterWorkSpeed, 8);
+    prizes.Items.erase(prizes.Items.begin(), prizes.Items.begin() + 5);
+    prizes.LevelNumber = 3;
+    EXPECT_EQ(*user.GetPrizeRandomBlock(), prizes);
+    EXPECT_THAT(user.GetChestRandomBlock()->TemplateItems, ElementsAre(true));
+    EXPECT_TRUE(user.GetChestRandomBlock()->IsEmpty());
+    Manager().SaveAll();
+    Restart();
+  }
+}
+
+TEST_F(Profiles, ADamagedProfileIsSetAsideAndCostsNoOther) {
+  Files::WriteSave("Profiles/Guest.profile", "junk");
+  Manager().SaveAll();
+  EXPECT_TRUE(log.TakeError("Profiles/Guest.profile"));
+  EXPECT_EQ(Files::ReadSave("Profiles/Guest.profile.damaged"), "junk");
+  EXPECT_EQ(Gems(), 10);
+}
+
+TEST_F(Profiles, PlayersOutliveTheSettingsFile) {
+  Files::WriteSave("save.settings", "junk");
+  Manager().LoadSettings();
+  EXPECT_TRUE(log.TakeError("save.settings"));
+  EXPECT_THAT(Manager().AvailableProfileNames(), ElementsAre("Guest", "Player"));
+  EXPECT_EQ(Gems(), 10);
+}
+
+TEST_F(Profiles, ANameFromAFileNeverSteersAPath) {
+  SettingsData settings;
+  settings.SetProfilesNames({"../escape", "Guest", "Player"});
+  settings.SetCurrentProfileName("../escape");
+  Files::WriteSave("save.settings", SaveFormat::Encode(settings));
+  Files::WriteSave("Profiles/Guest.profile", SaveFormat::Encode(ProfileData("../escape")));
+  Manager().SaveAll();
+  EXPECT_TRUE(log.TakeError("save.settings"));
+  EXPECT_THAT(Files::ListSaves(""), ElementsAre("save.settings"));
+  EXPECT_EQ(Manager().GetCurrentProfile(), nullptr);
+  EXPECT_THROW(Manager().CreateProfile("a/b"), std::invalid_argument);
+}
+
+TEST_F(Profiles, AFailedWriteThrowsAndLeavesTheOldFile) {
+  std::filesystem::create_directories(options.saveFolder / "Profiles/Player.profile.new/in the way");
+  EXPECT_THROW(UserData::I().SetSlotPrizeValue(SlotPrizeType::Gem, 1), std::system_error);
+  Restart();
+  EXPECT_EQ(Gems(), 10);
+}
+
+TEST_F(Profiles, RenamingAndDeletingMoveTheFiles) {
+  Manager().RenameProfile("Player", "Ada");
+  EXPECT_THAT(Files::ListSaves("Profiles"), ElementsAre("Ada.profile", "Guest.profile"));
+  EXPECT_EQ(Gems(), 10);
+  Manager().DeleteProfile("Ada");
+  UserData::I().SetSlotPrizeValue(SlotPrizeType::Gem, 5);
+  EXPECT_EQ(Gems(), 0);
+  EXPECT_THAT(Files::ListSaves("Profiles"), ElementsAre("Guest.profile"));
+}
+
+TEST_F(Profiles, ResultsKeepTheBestTimeAndScoreAndDecideTheNextLevel) {
+  UserData& user = UserData::I();
+  user.SaveLevelDump(2, 100, true, 1, 50);
+  EXPECT_EQ(user.GetLevelDump(2), (LevelDumpData{92.5f, true, 1, 2400}));
+  user.SaveLevelDump(7, 50, false, 0, 0);
+  user.SaveLevelDump(7, 70, true, 2, 9);
+  EXPECT_EQ(user.GetLevelDump(7)->BestTime, 70);
+  EXPECT_EQ(user.GetLastLevelPassed(), 3);
+  user.SaveLevelDump(8, 1, true, 3, 0);
+  Manager().GetCurrentProfile()->SetValue("level_dump_01", std::string("{broken"));
+  EXPECT_EQ(user.GetLastLevelPassed(), 9);
+  EXPECT_TRUE(log.TakeError("Player.profile"));
+}
+
+}  // namespace
