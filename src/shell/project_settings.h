@@ -20,6 +20,7 @@ class ProjectSettings : public GlobalSingletonBehaviour<ProjectSettings> {
   void UpdateCursor();
 
   Sprite cursor;
+  Sprite icon;
   int typeOfLaunch = 1;
   bool isCheatEnabled = false;
   bool isTrophiesEnabled = true;
@@ -39,4 +40,5 @@ class ProjectSettings : public GlobalSingletonBehaviour<ProjectSettings> {
 
  private:
   void ApplyLine(std::string_view line);
+  Routine KeepCursor();
 };

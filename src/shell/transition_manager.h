@@ -49,6 +49,8 @@ class TransitionManager : public GlobalSingletonBehaviour<TransitionManager> {
   std::function<void()> ComicsCallback;
 
  private:
-  Routine FadeAndLeave(int id);
+  Routine LeaveAfterFade(int id);
   void Leave(int id);
+
+  RoutineHandle fade_;
 };
