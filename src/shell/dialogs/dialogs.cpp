@@ -1,6 +1,6 @@
 #include "shell/dialogs/dialogs.h"
 
-#include <utf8cpp/utf8.h>
+#include <utf8.h>
 
 #include <locale>
 
@@ -79,7 +79,8 @@ void InputFieldSymbolController::OnStart() {
 
 void InputFieldSymbolController::Filter(const std::string& typed) {
   std::u32string characters = utf8::utf8to32(utf8::replace_invalid(typed));
-  if (std::erase_if(characters, std::not_fn(FitsInName)) > 0) inputField->SetValue(utf8::utf32to8(characters));
+  if (std::erase_if(characters, std::not_fn(FitsInName)) > 0)
+    inputField->SetValue(utf8::utf32to8(characters));
 }
 
 void AutoCanvasSetter::OnCreate() {
