@@ -80,7 +80,6 @@ class ZMT_UGUIWindow : public ZMT_BaseWindow {
   void Tell(const WindowNotice& notice) const;
 
   class ShadowController* instanceShadow = nullptr;
-  RoutineHandle playAnimation;
   // Counts the calls of Open and Close. A notice may make a new one, and the older must then keep still.
   int request_ = 0;
 };
