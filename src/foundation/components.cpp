@@ -1,5 +1,10 @@
 #include "foundation/components.h"
 
+#include "foundation/fade_manager.h"
 #include "foundation/object_pool.h"
+#include "foundation/windows/window_manager.h"
 
-void RegisterFoundationComponents(ComponentRegistry& registry) { registry.Add<ObjectPool>(); }
+void RegisterFoundationComponents(ComponentRegistry& registry) {
+  registry.Add<ObjectPool>();
+  registry.Add<FadeManager, ZMT_WindowManager, ZMT_UGUIWindow, ZMT_Panel, ZMT_WindowClipScenario>();
+}

@@ -13,6 +13,12 @@ class Particles : public Renderer {
     friend void Read(const Data& data, Range& range) { range = {data.As<Vec2>().x, data.As<Vec2>().y}; }
   };
 
+  struct Particle {
+    Vec2 position, velocity;
+    float age, life, size, rotation, spin;
+    Color color;
+  };
+
   void Describe(Fields& fields) override;
   void OnCreate() override;
   void OnEnable() override;
@@ -28,6 +34,7 @@ class Particles : public Renderer {
   // Leaves its parent, stops, and removes its object when the last particle is gone.
   void Detach();
   bool IsPlaying() const { return emitting_ || !particles_.empty(); }
+  const std::vector<Particle>& Living() const { return particles_; }
 
   Sprite sprite;
   int burst = 0;
@@ -43,12 +50,6 @@ class Particles : public Renderer {
   bool align = false, blendColors = false, additive = false, world = false;
 
  private:
-  struct Particle {
-    Vec2 position, velocity;
-    float age, life, size, rotation, spin;
-    Color color;
-  };
-
   void Begin();
   void Emit(float elapsed);
   void Spawn();
