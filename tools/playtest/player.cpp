@@ -5,6 +5,7 @@
 #include "platform/gfx/stage.h"
 #include "platform/input/pointer_dispatcher.h"
 #include "platform/scene/scenes.h"
+#include "shell/transition_manager.h"
 
 namespace fs = std::filesystem;
 using Kind = InputEvent::Kind;
@@ -73,6 +74,8 @@ bool Player::PassUntil(const std::function<bool()>& condition, float seconds) {
 
 void Player::GoToScene(int index) {
   Time::SetScale(1);
+  // The loader needs somewhere to go.
+  TransitionManager::I().TargetScene = TransitionManager::ID_SCENE_MAP;
   Scenes::I().Load(index);
   Frames();
 }

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs the real program, given as $1: on bad input, and in a real window. Needs a display, such as xvfb-run's.
+set -euo pipefail
+game=$1
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME=$scratch ALSOFT_DRIVERS=null
+
+# refuses CAUSE COMMAND...: it fails, and its last line names the cause.
+refuses() {
+  if timeout 60 "${@:2}" 2>"$scratch/said" || ! tail -n 1 "$scratch/said" | grep -qi -- "^hearthroad: .*$1"; then
+    echo "not refused with \"$1\": ${*:2}" && cat "$scratch/said" && exit 1
+  fi
+}
+
+env -u DISPLAY "$game" --version | grep -q '^Hearthroad '
+refuses --nonsense "$game" --nonsense
+refuses 'window size' "$game" --size 12
+refuses 'data folder' "$game" --data-dir "$scratch/nothing"
+refuses display env -u DISPLAY -u WAYLAND_DISPLAY "$game"
+cp -rs "$(dirname "$game")/data" "$scratch/broken"
+echo '{"name": "Broken", "objects": [{"Nonsense": {}}]}' >"$scratch/broken/Scenes/00_broken.json"
+refuses '00_broken.json.*Nonsense' "$game" --data-dir "$scratch/broken"
+
+# With no sound device it runs, saves where XDG_DATA_HOME says, and ends in order on a signal.
+ALSOFT_DRIVERS=none "$game" --size 1024x768 &
+for _ in $(seq 600); do [ -f "$scratch/hearthroad/save.settings" ] && break || sleep 0.1; done
+kill -TERM $!
+wait $!
+[ -f "$scratch/hearthroad/save.settings" ]
