@@ -20,7 +20,8 @@ class UIRaycastUtils : public LocalSingletonBehaviour<UIRaycastUtils> {
  public:
   // Whether something of those canvases is hit there and all of it is on the mask's layers. With `overray`,
   // one hit on those layers is enough.
-  bool Raycast(Vec2 pos, const LayerMask& layerMask, const std::vector<Canvas*>& canvases, bool overray) const;
+  bool Raycast(Vec2 pos, const LayerMask& layerMask, const std::vector<Canvas*>& canvases,
+               bool overray) const;
 };
 
 // Makes its object's camera see what another one sees.

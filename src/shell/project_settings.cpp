@@ -67,7 +67,8 @@ void ProjectSettings::ApplyLine(std::string_view line) {
 void ProjectSettings::OnExit_Click() { Engine::I().Quit(); }
 
 void ProjectSettings::UpdateCursor() {
-  const bool system = PlayerProfileManager::I().Settings().GetValue<bool>(SettingsData::SYSTEM_CURSOR_ENABLED_ID);
+  const bool system =
+      PlayerProfileManager::I().Settings().GetValue<bool>(SettingsData::SYSTEM_CURSOR_ENABLED_ID);
   const Sprite wanted = system ? Sprite() : cursor;
   if (Service<Display>().Cursor() != wanted) Service<Display>().SetCursor(wanted);
 }

@@ -12,7 +12,8 @@ class ButtonClickSfx : public Component, public PointerHandler {
 class ParticleSystemSound : public Component {
  public:
   void Describe(Fields& fields) override {
-    FIELDS(_explosionSounds, _explosionPitchMax, _explosionPitchMin, _explosionVolumeMax, _explosionVolumeMin);
+    FIELDS(_explosionSounds, _explosionPitchMax, _explosionPitchMin, _explosionVolumeMax,
+           _explosionVolumeMin);
   }
   void OnEnable() override { StartRoutine(Walk()); }
   void OnDisable() override { StopRoutines(); }

@@ -29,17 +29,22 @@ void ZMT_UGUIWindow::Open(bool force, bool modal, bool invertingClip, WindowNoti
                           WindowNotice onFinishOpen) {
   Object().SetActive(true);
   Begin(true);
-  StartRoutine(SettleAfter(PlayAnimation(force, modal, invertingClip, std::move(onStartOpen), std::move(onFinishOpen)),
-                           ZMT_WindowStates::Open));
+  StartRoutine(
+      SettleAfter(PlayAnimation(force, modal, invertingClip, std::move(onStartOpen), std::move(onFinishOpen)),
+                  ZMT_WindowStates::Open));
 }
 
-void ZMT_UGUIWindow::Close(bool force, bool invertingClip, WindowNotice onStartClose, WindowNotice onFinishClose) {
+void ZMT_UGUIWindow::Close(bool force, bool invertingClip, WindowNotice onStartClose,
+                           WindowNotice onFinishClose) {
   Begin(false);
-  StartRoutine(SettleAfter(PlayAnimation(force, false, invertingClip, std::move(onStartClose), std::move(onFinishClose)),
-                           ZMT_WindowStates::Close));
+  StartRoutine(SettleAfter(
+      PlayAnimation(force, false, invertingClip, std::move(onStartClose), std::move(onFinishClose)),
+      ZMT_WindowStates::Close));
 }
 
-void ZMT_UGUIWindow::Close(int data) { Close(data == 2 || data == 3, data == 1 || data == 3, nullptr, nullptr); }
+void ZMT_UGUIWindow::Close(int data) {
+  Close(data == 2 || data == 3, data == 1 || data == 3, nullptr, nullptr);
+}
 
 void ZMT_UGUIWindow::Begin(bool open) {
   ++request_;
@@ -135,7 +140,8 @@ void ZMT_Panel::OnCreate() {
 }
 
 void ZMT_Panel::OpenPanel(WindowNotice callbackStart, WindowNotice callbackFinish) {
-  if (windowPanel) windowPanel->Open(false, false, false, std::move(callbackStart), std::move(callbackFinish));
+  if (windowPanel)
+    windowPanel->Open(false, false, false, std::move(callbackStart), std::move(callbackFinish));
 }
 
 void ZMT_Panel::ClosePanel(bool, WindowNotice callbackStart, WindowNotice callbackFinish) {
