@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "platform/anim/tween.h"
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr std::chrono::microseconds kShortestFrame(1'000'000 / 60);
+
+volatile std::sig_atomic_t signalled = 0;
 
 struct RunningEngine {
   Engine* engine = nullptr;
@@ -79,10 +82,11 @@ void Engine::Draw() {
 }
 
 void Engine::Run() {
+  for (const int request : {SIGINT, SIGTERM}) std::signal(request, [](int) { signalled = 1; });
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
   Clock::time_point due = last;
-  while (!quitting_) {
+  while (!quitting_ && !signalled) {
     const Clock::time_point now = Clock::now();
     Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
     if (!inBackground_) Draw();
