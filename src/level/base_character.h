@@ -27,7 +27,6 @@ class BaseCharacter : public Component {
 
   void Describe(Fields& fields) override;
   void OnCreate() override;
-  void OnUpdate() override;
   void OnRemove() override;
 
   Stages Stage() const { return stage_; }
@@ -69,9 +68,11 @@ class BaseCharacter : public Component {
   void Face(Vec2 direction);
   void SetPose(const char* flag, bool value);
   void SetOff(BaseInObject* target, Stages stage);
+  void StepTowards(Vec2 place, float step);
   Routine WalkTo(Vec2 place, float reach);
   Routine Walk(NodePath path);
   Routine WorkingCoroutine(NodePath path);
+  Routine Work();
   Routine WalkCloseToHome(NodePath path);
   Routine RunToHappyPoint();
   void LeaveWorkPoint();
@@ -100,7 +101,6 @@ class BaseCharacter : public Component {
   SceneObject* currentWorkPoint_ = nullptr;
   BaseInObject* cachedObject_ = nullptr;
   std::optional<Vec2> homeWorkPoint_;
-  Vec2 lastPosition_{0};
   Stages stage_ = Stages::Ready;
   bool boatEquiped_ = false;
 };

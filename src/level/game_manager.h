@@ -38,6 +38,8 @@ class GameManager : public LocalSingletonBehaviour<GameManager>, public ObjectRe
 
   // Builds the level, once. Throws when the record is faulty.
   void DoInit(const Level& level, int levelNumber);
+  // Removes what a failed build has left behind.
+  void Abandon();
   bool IsInit() const { return inited_; }
   int LevelNumber() const { return levelNumber_; }
 
@@ -164,6 +166,9 @@ class GameManager : public LocalSingletonBehaviour<GameManager>, public ObjectRe
   void OnCredenceStateChanged(CredenceObject* credenceObject);
 
   std::vector<SceneObject*> fogObjects_;
+  // Where the time score flies from, and to.
+  SceneObject* timeBarPoint_ = nullptr;
+  SceneObject* scoreRectTransform_ = nullptr;
   GrouppedResourceObjectsSystem* grouppedResourceObjectsSystem_ = nullptr;
   std::array<LevelBonus, LevelBonus::kKinds> bonuses_;
   SceneObject* parentObjects_ = nullptr;

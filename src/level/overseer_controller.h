@@ -38,6 +38,7 @@ class OverseerController : public LocalSingletonBehaviour<OverseerController> {
 
   Event<BaseInObject*> OnPathBlockedEvent;
   Event<const std::vector<Resource>&, BaseInObject*> OnNotEnoughtResources;
+  Event<BaseInObject*> OnOrderQueued;
   // All characters of an order have been sent.
   Event<BaseInObject*> OnObjectAddedInOrder;
   // With the object that the character had worked at.

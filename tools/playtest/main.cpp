@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "playtest/commands.h"
+#include "playtest/level_commands.h"
 #include "playtest/script.h"
 
 int main(int argc, char** argv) try {
@@ -30,6 +31,8 @@ int main(int argc, char** argv) try {
   CLI::App* shots = app.add_subcommand("shots", "A picture of every scene, window and level");
   shots->add_option("folder", folder)->required();
   shots->callback([&] { TakeShots(options, HEARTHROAD_SOURCE_DIR "/tests/scripts", folder); });
+
+  AddLevelCommands(app, options, HEARTHROAD_SOURCE_DIR "/content/levels");
 
   CLI11_PARSE(app, argc, argv);
   return 0;

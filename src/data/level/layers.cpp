@@ -8,14 +8,6 @@
 
 namespace {
 
-// A random GUID in its usual 36 characters.
-std::string NewId() {
-  const std::uint64_t high = Random::Bits();
-  const std::uint64_t low = Random::Bits();
-  return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFF,
-                     0x8000 | (low >> 50), low & 0xFFFF'FFFF'FFFF);
-}
-
 template <class Records>
 auto* FindRecord(Records& records, std::string_view id) {
   const auto found = std::ranges::find(records, id, &Records::value_type::first);
@@ -32,6 +24,13 @@ std::optional<T> TakeRecord(RecordsById<T>& records, std::string_view id) {
 }
 
 }  // namespace
+
+std::string NewId() {
+  const std::uint64_t high = Random::Bits();
+  const std::uint64_t low = Random::Bits();
+  return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFF,
+                     0x8000 | (low >> 50), low & 0xFFFF'FFFF'FFFF);
+}
 
 const LayerObject* LayerObjectContainer::GetObject(std::string_view id) const {
   return FindRecord(Objects, id);

@@ -16,6 +16,9 @@
 template <class T>
 using RecordsById = std::vector<std::pair<std::string, T>>;
 
+// A random GUID in its usual 36 characters.
+std::string NewId();
+
 // One placed level object.
 struct LayerObject {
   std::string Name;                   // Its template.

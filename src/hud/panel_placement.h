@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/geometry.h"
+
+// How far from an object its panels stand, on a screen of the reference size.
+struct PanelOffsets {
+  Vec2 top{0}, right{0}, bottom{0}, left{0};
+};
+
+struct PanelPlace {
+  Vec2 position{0};
+  Vec2 pivot{0};
+};
+
+// Chooses the side of a screen point on which a panel has room: above, unless that is near an edge of the
+// view. `bottomLimit` is the share of the height that counts as the lower edge.
+PanelPlace PlacePanel(Vec2 point, const PanelOffsets& offsets, Vec2 view, float bottomLimit);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+
+#include "data/resource.h"
+#include "platform/scene/component.h"
+
+class Image;
+class Particles;
+class Text;
+
+// The inks for what the player has and what he lacks.
+inline constexpr Color kEnoughColor{0, 0, 0.3137255f, 1};
+inline constexpr Color kShortColor{0.92941177f, 0.10980392f, 0.14117648f, 1};
+
+// One resource in a tooltip or a notice. It removes itself when the kind has no picture.
+class ResourceElementGUI : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Init(Resource resource, bool checkEnought, bool enought);
+
+ private:
+  Image* iconResources = nullptr;
+  Text* countText = nullptr;
+};
+
+// A number that rises, swells, dwindles and is gone.
+class RisingPopup : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void DoPopUp(float lifetime, float speed);
+  static float GetSinusoid(float t) { return std::sin(3 * t + 0.9f); }
+
+ protected:
+  Text* countText = nullptr;
+
+ private:
+  Routine IEDoPopUp(float lifetime, float speed);
+};
+
+// A gain or a payment. It removes itself when the kind has no picture.
+class PopupResourceElementGUI : public RisingPopup {
+ public:
+  void Describe(Fields& fields) override;
+  void Init(Resource resource);
+
+ private:
+  Image* iconResources = nullptr;
+  Color increaseColor{0, 1, 0, 1};
+  Color decreaseColor{1, 0, 0, 1};
+};
+
+// Points won. It either rises or flies to the score counter.
+class PopupScoreElementGUI : public RisingPopup {
+ public:
+  void Describe(Fields& fields) override;
+  void Init(int score);
+  using RisingPopup::DoPopUp;
+  void DoPopUp(Vec2 from, Vec2 to, float speed, std::function<void()> callback);
+
+ private:
+  Routine MoveToPoint(Vec2 from, Vec2 to, float speed, std::function<void()> callback);
+
+  Particles* trail = nullptr;
+  Color color{1, 0.92156863f, 0.015686275f, 1};
+};

@@ -1,0 +1,65 @@
+#include "hud/windows/panel_finish.h"
+
+#include "data/user_data.h"
+#include "hud/windows/panel_pause.h"
+#include "level/game_manager.h"
+#include "platform/anim/particles.h"
+#include "platform/ui/text.h"
+#include "shell/transition_manager.h"
+
+namespace {
+
+constexpr float kFirstStarDelay = 0.5f;
+constexpr float kStarInterval = 0.1f;
+
+std::string MinutesAndSeconds(float time) {
+  const long seconds = std::lround(time * 1000.0) / 1000;
+  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+}  // namespace
+
+void PanelFinish::Describe(Fields& fields) {
+  FIELDS(timeBlock, timeText, bestTimeText, scoreText, bestScoreText, stars, explosions);
+  ACTION(OnButtonContinueClicked);
+  ACTION(OnButtonRestartClicked);
+}
+
+void PanelFinish::OnEnable() {
+  timeBlock->SetActive(UserData::I().GameMode() != UserData::kRelaxMode);
+  GameManager::I().IsFinishPanel = true;
+  StartRoutine(ShowStars());
+}
+
+void PanelFinish::Init(int earnedStars, float time, float bestTime, int score, int bestScore) {
+  countStars = earnedStars;
+  timeText->text = MinutesAndSeconds(time);
+  bestTimeText->text = MinutesAndSeconds(bestTime);
+  scoreText->text = std::to_string(score);
+  bestScoreText->text = std::to_string(bestScore);
+}
+
+Routine PanelFinish::ShowStars() {
+  co_await Seconds(kFirstStarDelay);
+  for (int i = 0; i < countStars; ++i) {
+    stars.at(i)->SetActive(true);
+    explosions.at(i)->Object().SetActive(true);
+    co_await Seconds(kStarInterval);
+  }
+}
+
+void PanelFinish::OnButtonContinueClicked() {
+  const int level = GameManager::I().LevelNumber();
+  if (TransitionManager::ComicsExits(level)) {
+    TransitionManager::I().ComicsCallback = [level] { LoadMapOfLevel(level); };
+    TransitionManager::I().LoadComics(TransitionManager::GetComicsNumber(level));
+  } else {
+    LoadMapOfLevel(level);
+  }
+  GameManager::I().IsFinishPanel = false;
+}
+
+void PanelFinish::OnButtonRestartClicked() {
+  TransitionManager::I().RestartLevel();
+  GameManager::I().IsFinishPanel = false;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "objects/buildings/build_object.h"
+
+// One of a pair. Building either builds both, and characters then step from one to the other.
+class PortalObject : public PassageBuilding {
+ public:
+  PortalObject() : PassageBuilding("PortalKey") {}
+  void Describe(Fields& fields) override;
+  void OnStart() override;
+
+  void Transfer(BaseCharacter* gnome) const;
+
+  BuildObjectController* MirrorPortalController = nullptr;
+
+ private:
+  // Null for a portal that stands alone.
+  PortalObject* Mirror() const;
+  void OnUpgrade(int upgrade) override;
+  void OnOpened() override;
+
+  Template activateVfx;
+};
