@@ -51,7 +51,8 @@ bool CanTakeOrder(BaseInObject& obj) {
 std::string CaptionOf(const BaseInObject& obj, const std::string& actionName) {
   const std::vector<Task>& targets = LevelTaskController::I().TargetTasks();
   if (const auto* building = dynamic_cast<const ProductionBuildObject*>(&obj)) {
-    std::string name = LocalizationManager::GetBuildObjectValueByKey(obj.KeyAction, building->Upgrade, targets);
+    std::string name =
+        LocalizationManager::GetBuildObjectValueByKey(obj.KeyAction, building->Upgrade, targets);
     if (!name.empty()) return name;
   }
   const Task* task = LevelTaskController::I().TargetOf(obj.KeyAction);
@@ -73,8 +74,8 @@ void PlaceWithin(const Rect& view, SceneObject& panel, Vec2 point) {
 
 void GameGUIManager::Describe(Fields& fields) {
   FIELDS(panelLevelState, panelScore, panelResources, panelPathBlocked, panelActionInfo, panelNoResources,
-         panelNeedCredence, starsController, bonusePanel, pauseButton, resourceBar, speedBar, workerBar, workBar,
-         popupResourcePrefab, popupScorePrefab, startTipText, gameEndParticles);
+         panelNeedCredence, starsController, bonusePanel, pauseButton, resourceBar, speedBar, workerBar,
+         workBar, popupResourcePrefab, popupScorePrefab, startTipText, gameEndParticles, alsoRetracted_);
   ACTION(OnClickResourceBonusBar);
   ACTION(OnClickSpeedBonusBar);
   ACTION(OnClickWorkerBonusBar);
@@ -131,8 +132,10 @@ void GameGUIManager::ShowStartTipText() { startTipText->Object().SetActive(true)
 void GameGUIManager::HideStartTipText() { startTipText->Object().SetActive(false); }
 
 std::vector<SceneObject*> GameGUIManager::RetractablePanels() const {
-  return {pauseButton, bonusePanel, &panelLevelState->Object(), &panelResources->Object(),
-          &panelScore->Object()};
+  std::vector<SceneObject*> panels = alsoRetracted_;
+  panels.insert(panels.end(), {pauseButton, bonusePanel, &panelLevelState->Object(),
+                               &panelResources->Object(), &panelScore->Object()});
+  return panels;
 }
 
 void GameGUIManager::ShowRetractablePanels() {
@@ -220,7 +223,8 @@ void GameGUIManager::OnPathBlocked(BaseInObject* obj) {
   HideNoResourcesPanel();
   const SceneObject& anchor = obj->Pivot && dynamic_cast<EnemyObject*>(obj) ? *obj->Pivot : obj->Object();
   panelPathBlocked->Open();
-  PlaceWithin(Object().WorldRect(), panelPathBlocked->Object(), Camera::WorldToScreen(anchor.WorldPosition()));
+  PlaceWithin(Object().WorldRect(), panelPathBlocked->Object(),
+              Camera::WorldToScreen(anchor.WorldPosition()));
 }
 
 void GameGUIManager::ShowPopupResources(Vec2 pos, const Resources& resourceDelta) {

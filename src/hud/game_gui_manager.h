@@ -104,6 +104,8 @@ class GameGUIManager : public LocalSingletonBehaviour<GameGUIManager> {
   BonusBar* speedBar = nullptr;
   BonusBar* workerBar = nullptr;
   BonusBar* workBar = nullptr;
+  // What else slides in and out with the panels, each by a TweenPosition of its own.
+  std::vector<SceneObject*> alsoRetracted_;
   Template popupResourcePrefab, popupScorePrefab;
   Text* startTipText = nullptr;
   Particles* gameEndParticles = nullptr;
