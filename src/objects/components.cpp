@@ -23,9 +23,11 @@
 #include "objects/trade/market_place_object.h"
 
 void RegisterObjectsComponents(ComponentRegistry& registry) {
-  registry.Add<ObjectFlag, HudBar, IconAvailableUpgrade, CharacterHomeObject>();
-  registry.Add<NormalResourceObject, ObstacleObject, SwampObject, ReusableResourceObject, GrouppedResourceObject, BushObject, BushBigObject>();
-  registry.Add<CampObject, ProductionBuildObject, ResourcesDropPoint, TorchObject, PortalObject, PortObject, PortalBigObject, OracleTowerObject>();
+  registry.Add<ObjectFlag, HudBar, IconAvailableUpgrade, BaseInObject, BuildObject, CharacterHomeObject>();
+  registry.Add<NormalResourceObject, ObstacleObject, SwampObject, ReusableResourceObject,
+               GrouppedResourceObject, BushObject, BushBigObject>();
+  registry.Add<CampObject, ProductionBuildObject, ResourcesDropPoint, TorchObject, PortalObject, PortObject,
+               PortalBigObject, OracleTowerObject>();
   registry.Add<CredenceObject, AltarObject, MarketPlaceObject>();
   registry.Add<GateObject, KeyObject, ButtonGateObject, ButtonObject, BridgeObject, SwitchObject>();
   registry.Add<EnemyObject, TrapObject, SheepObject, WorkerTrapObject>();

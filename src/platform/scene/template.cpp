@@ -71,6 +71,16 @@ Json* FindDescendant(Json& object, std::string_view path) {
 
 Json Expand(const Data& description);
 
+// Gives a component the fields of the one that it "extends", which it replaces.
+void Derive(Json& object, const std::string& component, const Data& fields, const Data& base) {
+  if (!object.contains(base.Text())) base.Fail("the template has no such component");
+  Json merged = object[base.Text()];
+  merged.update(DataAccess::JsonOf(fields));
+  merged.erase("extends");
+  object.erase(base.Text());
+  object[component] = std::move(merged);
+}
+
 // Lays a description over an expanded object: values replace, components merge field by field, null removes
 // a component, children are appended, and "override" does the same to descendants by name.
 void Merge(Json& object, const Data& changes) {
@@ -90,6 +100,8 @@ void Merge(Json& object, const Data& changes) {
       object[key] = value.Text();
     } else if (value.IsNull()) {
       object.erase(key);
+    } else if (const std::optional<Data> base = value.IsRecord() ? value.Find("extends") : std::nullopt) {
+      Derive(object, std::string(key), value, *base);
     } else if (value.IsRecord() && object.contains(key) && object[key].is_object()) {
       object[key].update(DataAccess::JsonOf(value));
     } else {
