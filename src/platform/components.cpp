@@ -13,6 +13,7 @@
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "platform/video/video_presenter.h"
 
 void RegisterPlatformComponents(ComponentRegistry& registry) {
   registry.Add<Camera, SpriteRenderer, SortingGroup, HitShape, PointerEvents>();
@@ -20,4 +21,5 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
   registry.Add<RowLayout, ColumnLayout, GridLayout, IgnoreLayout, ScrollList>();
   registry.Add<Button, Toggle, ToggleGroup, Slider, InputField>();
   registry.Add<Animator, Particles, TweenPosition, TweenScale, TweenRotation, TweenAlpha, TweenColor>();
+  registry.Add<VideoPlayer, VideoPresenter>();
 }

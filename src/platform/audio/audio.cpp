@@ -49,6 +49,12 @@ class Decoder {
   bool open_;
 };
 
+ALint SourceValue(ALuint source, ALenum property) {
+  ALint value = 0;
+  alGetSourcei(source, property, &value);
+  return value;
+}
+
 }  // namespace
 
 struct AudioClip::File {
@@ -101,11 +107,7 @@ struct AudioChannel::Voice {
     alDeleteBuffers(kBuffers, buffers.data());
   }
 
-  ALint Get(ALenum property) const {
-    ALint value = 0;
-    alGetSourcei(source, property, &value);
-    return value;
-  }
+  ALint Get(ALenum property) const { return SourceValue(source, property); }
 
   void Feed(bool loop) {
     for (ALint done = Get(AL_BUFFERS_PROCESSED); done > 0; --done) {
@@ -167,7 +169,7 @@ void AudioChannel::Advance(float elapsed, bool held) {
   if (held) return voice_.reset();
   if (!voice_ && Audio::I().IsAudible()) voice_ = std::make_unique<Voice>(clip_.file_->path, time_);
   if (voice_) {
-    alSourcef(voice_->source, AL_GAIN, Clamp01(volume));
+    alSourcef(voice_->source, AL_GAIN, Audio::I().channelsMuted ? 0 : Clamp01(volume));
     alSourcef(voice_->source, AL_PITCH, pitch);
     voice_->Feed(loop);
   }
@@ -176,6 +178,53 @@ void AudioChannel::Advance(float elapsed, bool held) {
   // The voice stays, to play out what the device has not reached yet.
   time_ = loop ? std::fmod(time_, clip_.Length()) : 0;
   playing_ = loop;
+}
+
+AudioStream::AudioStream() {
+  if (!Audio::I().IsAudible()) return;
+  alGenSources(1, &source_);
+  alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+}
+
+AudioStream::~AudioStream() {
+  if (!source_) return;
+  // Only a source that has been started lets go of its buffers when it is stopped.
+  alSourcef(source_, AL_GAIN, 0);
+  alSourcePlay(source_);
+  alSourceStop(source_);
+  DropPlayed();
+  alDeleteSources(1, &source_);
+}
+
+void AudioStream::Append(std::span<const std::int16_t> samples) {
+  if (!source_ || samples.empty()) return;
+  DropPlayed();
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+               Audio::kSampleRate);
+  alSourceQueueBuffers(source_, 1, &buffer);
+  // A source that has run dry would count the new buffer as played.
+  if (SourceValue(source_, AL_SOURCE_STATE) == AL_STOPPED) alSourceRewind(source_);
+}
+
+void AudioStream::Play(float volume) {
+  if (!source_) return;
+  alSourcef(source_, AL_GAIN, Clamp01(volume));
+  const ALint state = SourceValue(source_, AL_SOURCE_STATE);
+  if (state == AL_INITIAL || state == AL_PAUSED) alSourcePlay(source_);
+}
+
+void AudioStream::Pause() {
+  if (source_) alSourcePause(source_);
+}
+
+void AudioStream::DropPlayed() {
+  for (ALint done = SourceValue(source_, AL_BUFFERS_PROCESSED); done > 0; --done) {
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(source_, 1, &buffer);
+    alDeleteBuffers(1, &buffer);
+  }
 }
 
 struct Audio::Device {

@@ -71,6 +71,27 @@ class AudioChannel {
   bool playing_ = false;
 };
 
+// Plays samples as they are handed in: the sound of a video.
+class AudioStream {
+ public:
+  AudioStream();
+  ~AudioStream();
+  AudioStream(const AudioStream&) = delete;
+  AudioStream& operator=(const AudioStream&) = delete;
+
+  // Left and right in turn, at the mixer's rate.
+  void Append(std::span<const std::int16_t> samples);
+  // Call it every frame in which the stream is to sound, and Pause() in the others.
+  void Play(float volume);
+  void Pause();
+
+ private:
+  void DropPlayed();
+
+  // 0 in a silent run.
+  unsigned source_ = 0;
+};
+
 // The listener, and the device behind it.
 class Audio {
  public:
@@ -92,6 +113,8 @@ class Audio {
   float masterVolume = 1;
   // Holds every channel where it is.
   bool paused = false;
+  // Every channel runs on unheard, so that a stream has the mix to itself.
+  bool channelsMuted = false;
 
  private:
   friend class AudioChannel;

@@ -21,6 +21,10 @@ class Preferences {
   void SetInt(const std::string& key, int value) { Set(key, value); }
   void SetText(const std::string& key, std::string value) { Set(key, std::move(value)); }
   void Remove(const std::string& key);
+  void Clear() {
+    values_.clear();
+    Save();
+  }
 
  private:
   using Value = std::variant<int, std::string>;

@@ -11,6 +11,7 @@ namespace Web {
 
 struct Response {
   bool Ok() const { return error.empty() && status >= 200 && status < 300; }
+  std::string Problem() const { return error.empty() ? "status " + std::to_string(status) : error; }
 
   // 0 when there was no answer.
   int status = 0;
