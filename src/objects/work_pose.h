@@ -1,4 +1,4 @@
 #pragma once
 
 // What a character is seen doing at an object.
-enum class WorkPose { Mine, Build, Dig, Cut, Attack };
+enum class WorkPose { Mine, Build, Dig, Cut, Attack, Stand };

@@ -13,3 +13,5 @@ void RunMonkey(const EngineOptions& options, int frames);
 // A picture of every scene, and those that the scripts in `scriptFolder` take.
 void TakeShots(const EngineOptions& options, const std::filesystem::path& scriptFolder,
                const std::filesystem::path& folder);
+// Sheets of every level object in every state, at the size of play.
+void ShootObjects(const EngineOptions& options, const std::filesystem::path& folder);

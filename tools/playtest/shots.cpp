@@ -18,6 +18,7 @@ void ShootScenes(const EngineOptions& options, const std::filesystem::path& fold
 
 void TakeShots(const EngineOptions& options, const std::filesystem::path& scriptFolder,
                const std::filesystem::path& folder) {
+  ShootObjects(options, folder);
   ShootScenes(options, folder);
   // The scripts know the way to every window.
   for (const auto& script : std::filesystem::directory_iterator(scriptFolder)) {

@@ -15,6 +15,7 @@ class BridgeObject : public NormalResourceObject {
   void Open();
 
  private:
+  bool PlaysEndEffectEarly() const override { return false; }
   void Complete(const Handover& callback) override;
 
   Sprite bridgeActive, bridgeInactive;

@@ -5,11 +5,14 @@
 
 namespace {
 
-std::string_view WithoutNumber(std::string_view key) { return key.substr(0, std::max<size_t>(key.size(), 2) - 2); }
+std::string_view WithoutNumber(std::string_view key) {
+  return key.substr(0, std::max<size_t>(key.size(), 2) - 2);
+}
 
 bool IsGathering(std::string_view key) {
   key = WithoutNumber(key);
-  return key == "act_take_food" || key == "act_take_wood" || key == "act_take_stone" || key == "act_take_gold";
+  return key == "act_take_food" || key == "act_take_wood" || key == "act_take_stone" ||
+         key == "act_take_gold";
 }
 
 }  // namespace
@@ -36,10 +39,14 @@ void NormalResourceObject::GetPlayerAction() {
 float NormalResourceObject::DeltaTimeWork() const {
   const float step = BaseResourceObject::DeltaTimeWork();
   switch (resourceType) {
-    case ObjectResourceType::Wood: return step * SlotUtils::GetSlotPrizeValue(SlotPrizeType::Axe);
-    case ObjectResourceType::Hole: return step * SlotUtils::GetSlotPrizeValue(SlotPrizeType::Shovel);
-    case ObjectResourceType::Stone: return step * SlotUtils::GetSlotPrizeValue(SlotPrizeType::Pickaxe);
-    case ObjectResourceType::None: break;
+    case ObjectResourceType::Wood:
+      return step * SlotUtils::GetSlotPrizeValue(SlotPrizeType::Axe);
+    case ObjectResourceType::Hole:
+      return step * SlotUtils::GetSlotPrizeValue(SlotPrizeType::Shovel);
+    case ObjectResourceType::Stone:
+      return step * SlotUtils::GetSlotPrizeValue(SlotPrizeType::Pickaxe);
+    case ObjectResourceType::None:
+      break;
   }
   return step;
 }
@@ -63,12 +70,15 @@ std::optional<BaseInObject::Tooltip> NormalResourceObject::TooltipOf(std::string
 }
 
 Routine NormalResourceObject::Use(Handover callback) {
-  if (co_await WorkTogether()) Complete(callback);
+  if (!co_await WorkTogether()) co_return;
+  if (!PlaysEndEffectEarly()) PlayOnEndUse();
+  Complete(callback);
 }
 
 RoutineOf<bool> NormalResourceObject::WorkTogether() {
   co_await WaitForCrew();
-  co_await RunTimer({.duration = DurationWork, .bar = WorkBar(DurationWork), .endEffect = true});
+  co_await RunTimer(
+      {.duration = DurationWork, .bar = WorkBar(DurationWork), .endEffect = PlaysEndEffectEarly()});
   co_return CountOff();
 }
 

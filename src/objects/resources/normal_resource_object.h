@@ -28,6 +28,8 @@ class NormalResourceObject : public BaseResourceObject {
   // The tooltip of an action, while the object can be worked.
   std::optional<Tooltip> TooltipOf(std::string_view actionKey) const;
 
+  // Whether each character plays the end effect just before its time is up, or only the last, on completion.
+  virtual bool PlaysEndEffectEarly() const { return true; }
   // What the last character to finish does.
   virtual void Complete(const Handover& callback);
   // Waits for the crew and does the work; tells whether this character was the last.

@@ -8,6 +8,7 @@ class ObstacleObject : public NormalResourceObject {
   ObstacleObject() { IsObstacle = true; }
 
  protected:
+  bool PlaysEndEffectEarly() const override { return false; }
   void Complete(const Handover& callback) override;
 };
 
@@ -34,6 +35,7 @@ class ReusableResourceObject : public NormalResourceObject {
 
  private:
   std::string RowKey() const override;
+  bool PlaysEndEffectEarly() const override { return false; }
   void Complete(const Handover& callback) override;
   // Null after the last stage.
   BaseInObject* GetNextState();

@@ -1,0 +1,160 @@
+#include "level/no_path_controller.h"
+#include "objects/gates/button_object.h"
+#include "objects/object_fixture.h"
+
+namespace {
+
+using PassageTest = ObjectTest;
+
+const std::string kPrize = "by prize=wood03 800,-130\n";
+const std::string kButtonGate =
+    "on gate=buttongate01 500,0\nby sun=button01 -300,150 opens gate\n"
+    "by far=button01 200,-150 opens gate\n" +
+    kPrize;
+
+TEST_F(PassageTest, AKeyFliesToItsGateAndOpensIt) {
+  BootWith("act_take_key01", "on gate=gate01 500,0\nby key=key01 -300,150 opens gate\n" + kPrize);
+  level->Tap("gate");
+  level->Take("key");
+  ASSERT_TRUE(player.PassUntil([] { return !LevelPlayer::Find("key"); }));
+  EXPECT_TRUE(CutOff("prize"));
+  EXPECT_EQ(Progress(), 1);
+  EXPECT_EQ(Rules().Scores(), 20);
+  EXPECT_TRUE(Hears("gate_opened"));
+  EXPECT_EQ(Picture("gate"), "objects/gate01_open");
+  EXPECT_TRUE(Thing("prize").IsPinging());
+  Work("prize");
+  EXPECT_EQ(Gained(Wood), 3);
+}
+
+TEST_F(PassageTest, OneHeroGivesUpButTwoOpenTheGate) {
+  BootWith("act_open_buttongate01", kHeroes + kButtonGate);
+  const auto& sun = Thing<ButtonObject>("sun");
+  level->Take("sun");
+  ASSERT_TRUE(player.PassUntil([&] { return sun.Activated; }));
+  EXPECT_EQ(GameResourceManager::I().Jason->Target, &sun);
+  EXPECT_EQ(Picture("sun"), "objects/button01_pressed");
+  player.Pass(8.2f);
+  EXPECT_EQ(Picture("sun"), "objects/button01");
+  EXPECT_TRUE(sun.IsPinging());
+  EXPECT_TRUE(CutOff("prize"));
+
+  level->Take("far");
+  Work("sun");
+  EXPECT_EQ(Progress(), 1);
+  EXPECT_TRUE(sun.Activated && Thing<ButtonObject>("far").Activated);
+  EXPECT_FALSE(Open("sun") || Open("far"));
+  Work("prize");
+  EXPECT_EQ(Gained(Wood), 3);
+}
+
+TEST_F(PassageTest, ABridgeIsRepairedOrLoweredByItsLever) {
+  BootWith("act_repair_bridge01",
+           "on bridge=bridge01 -200,0\non draw=drawbridge01 450,0\n"
+           "by lever=lever01 100,150 opens draw\n" +
+               kPrize);
+  EXPECT_TRUE(CutOff("lever"));
+  Work("bridge");
+  EXPECT_EQ(Progress(), 1);
+  EXPECT_EQ(Rules().Scores(), 80);
+  EXPECT_EQ(AwardCount("award_obstacles"), 1);
+  EXPECT_FALSE(Open("bridge") || Open("draw") || Open("prize"));
+
+  level->Take("lever");
+  EXPECT_TRUE(Hears("bridge_switched"));
+  EXPECT_EQ(Rules().Scores(), 110);
+  EXPECT_EQ(Picture("lever"), "objects/lever01_pulled");
+  EXPECT_EQ(Picture("draw"), "objects/drawbridge01_open");
+  Work("prize");
+  EXPECT_FALSE(Open("lever"));
+  EXPECT_EQ(Gained(Wood), 3 - 5);
+}
+
+TEST_F(PassageTest, BuildingOnePortalOpensItsOwnPairOnly) {
+  BootWith("act_build_portal01",
+           "upgrades portalblue 1 portalred 1\non in=portalblue00 0,0\nby red=portalred00 -400,170\n"
+           "road 800,-400 0,-400\non out=portalblue00 800,-400\nby other=portalred00 500,-230\n"
+           "on prize=wood03 0,-400",
+           0);
+  level->Tap("prize");
+  for (const SceneObject* dot : World::I().FindFirst<NoPathController>()->Dots())
+    EXPECT_FALSE(dot->WorldPosition().x > 60 && dot->WorldPosition().y > -340) << "the trail leaves the road";
+  level->Take("in");
+  EXPECT_TRUE(Hears("portal_opened"));
+  EXPECT_EQ(Picture("out"), "objects/portalblue01");
+  EXPECT_EQ(Picture("other"), "objects/portalred00");
+  EXPECT_EQ(Progress(), 1);
+  EXPECT_EQ(AwardCount("award_builder"), 1);
+  EXPECT_EQ(Rules().Scores(), 0);
+  Work("prize");
+  EXPECT_EQ(Gained(Wood), 3);
+}
+
+TEST_F(PassageTest, TheFarPortIsBuiltFromTheBoatAndALoadComesBackOverTheWater) {
+  BootWith("act_build_port01",
+           std::string(kHeroes) +
+               "upgrades port 1\non near=port00 -400,0\nferry -280,0 180,0\nroad 300,0 900,0\non far=port00 "
+               "300,0\n"
+               "on column=obst_column01 600,0\n" +
+               kPrize,
+           -400);
+  // Whoever is over the water is in a boat, and nobody else.
+  const auto workWatched = [&](const std::string& id) {
+    level->Take(id);
+    ASSERT_TRUE(player.PassUntil(
+        [] {
+          for (const BaseCharacter* who : World::I().FindAll<BaseCharacter>()) {
+            const float fromMidstream = std::abs(who->Object().Position().x + 50);
+            if (fromMidstream < 220 || fromMidstream > 400)
+              EXPECT_EQ(who->BoatEquiped(), fromMidstream < 220);
+          }
+          return HasFailure() || (GameResourceManager::I().Characters.empty() && LevelPlayer::AllIdle());
+        },
+        60));
+  };
+  EXPECT_TRUE(CutOff("far"));
+  workWatched("near");
+  EXPECT_TRUE(CutOff("column"));
+  workWatched("far");
+  EXPECT_EQ(Progress(), 2);
+  EXPECT_EQ(Rules().Scores(), 100);
+  workWatched("column");
+  workWatched("prize");
+  EXPECT_EQ(Gained(Stone), 3);
+  EXPECT_EQ(Gained(Wood), 3 - 8);
+}
+
+TEST_F(PassageTest, ATorchWakesWhatStandsInItsLight) {
+  BootWith("act_build_torch01",
+           "by torch01 -560,130\non pit=torch00 -150,0\nby near=food02 200,-130\n"
+           "by post=torchpost00 300,130\nby prize=wood03 700,-130");
+  EXPECT_FALSE(Thing("near").Available);
+  level->Tap("near");
+  Work("pit");
+  EXPECT_EQ(Progress(), 1);
+  EXPECT_EQ(Rules().Scores(), 50);
+  EXPECT_TRUE(Thing("near").IsPinging());
+  EXPECT_FALSE(Thing("prize").Available || Open("pit"));
+  Work("post");
+  Work("prize");
+  EXPECT_EQ(Gained(Wood), 3 - 5);
+  EXPECT_EQ(Gained(Food), 0);
+}
+
+TEST_F(PassageTest, AFaultyLinkOrBuildingIsRefusedByName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"on gate=buttongate01 500,0\nby key01 0,150 opens gate", "key01"},
+      {"on gate=gate01 500,0\nby button01 0,150 opens gate", "button01"},
+      {"on gate=gate01 500,0\nby lever01 0,150 opens gate", "lever01"},
+      {"by lever01 0,150", "lever01"},
+      {"by farm00 0,150", "farm00"},
+      {"upgrades farm 4\nby farm00 0,150 drop 200,130", "farm00"},
+      {"upgrades oracle 3\nby oracle00 0,150", "oracle00"}};
+  for (const auto& [things, name] : cases) {
+    EXPECT_THROW(BootWith("act_take_key01", things), PlaytestFailure) << things;
+    EXPECT_TRUE(player.log.TakeError(name)) << things;
+    player.log.errors.clear();
+  }
+}
+
+}  // namespace
