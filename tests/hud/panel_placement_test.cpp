@@ -1,0 +1,29 @@
+#include "hud/panel_placement.h"
+
+namespace {
+
+TEST(PanelPlacement, APanelStandsOnTheSideThatHasRoom) {
+  const PanelOffsets offsets{.top = {0, 50}, .right = {40, 0}, .bottom = {0, -30}, .left = {-40, 0}};
+  const struct {
+    const char* what;
+    Vec2 view, point;
+    float bottomLimit;
+    PanelPlace expected;
+  } cases[] = {
+      {"middle", {1600, 900}, {0, 0}, 0.15f, {{0, 50}, {0.5f, 0}}},
+      {"right edge", {1600, 900}, {560, 0}, 0.15f, {{520, 0}, {1, 0.5f}}},
+      {"left edge", {1600, 900}, {-560, 0}, 0.15f, {{-520, 0}, {0, 0.5f}}},
+      {"top edge", {1600, 900}, {0, 310}, 0.15f, {{0, 280}, {0.5f, 1}}},
+      {"low corner", {1600, 900}, {560, -342}, 0.15f, {{520, -292}, {1, 0}}},
+      {"low corner, lower limit", {1600, 900}, {560, -342}, 0.1f, {{520, -342}, {1, 0.5f}}},
+      {"narrow view", {800, 900}, {280, 0}, 0.15f, {{260, 0}, {1, 0.5f}}},
+      {"large view", {3200, 1800}, {0, 0}, 0.15f, {{0, 100}, {0.5f, 0}}},
+  };
+  for (const auto& test : cases) {
+    const PanelPlace place = PlacePanel(test.point, offsets, test.view, test.bottomLimit);
+    EXPECT_EQ(place.position, test.expected.position) << test.what;
+    EXPECT_EQ(place.pivot, test.expected.pivot) << test.what;
+  }
+}
+
+}  // namespace
