@@ -1,6 +1,7 @@
 #include "hud/game_gui_manager.h"
 
 #include "data/level/level.h"
+#include "data/text/localization_item.h"
 #include "data/text/localization_manager.h"
 #include "data/user_data.h"
 #include "foundation/resource_manager.h"
@@ -26,6 +27,7 @@
 #include "platform/anim/tween_components.h"
 #include "platform/engine.h"
 #include "platform/gfx/camera.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/text.h"
 #include "shell/audio_wrapper.h"
 
@@ -66,6 +68,9 @@ bool IsCharacter(Resource::Types type) {
 
 // Puts the panel's pivot on the point, or as near as keeps all of it in the view.
 void PlaceWithin(const Rect& view, SceneObject& panel, Vec2 point) {
+  // A panel that is shown for the first time has no captions yet, and so not its true size.
+  for (LocalizationItem* caption : panel.GetAllBelow<LocalizationItem>()) caption->Refresh();
+  LayoutGroup::RebuildBelow(panel);
   const Rect own = panel.LocalRect();
   panel.SetWorldPosition(glm::max(view.min - own.min, glm::min(point, view.max - own.max)));
 }
@@ -97,6 +102,7 @@ void GameGUIManager::DoAwake() {
   game.OnScoreChanged.Subscribe(panelScore, &PanelScore::UpdateScores);
   game.OnLevelWasEnd.Subscribe(this, [this](bool) { StartRoutine(LevelEnd()); });
   OverseerController::I().OnNotEnoughtResources.Subscribe(this, &GameGUIManager::OnNotEnoughtResources);
+  OverseerController::I().OnOrderQueued.Subscribe(this, &GameGUIManager::HideTooltips);
   OverseerController::I().OnPathBlockedEvent.Subscribe(this, &GameGUIManager::OnPathBlocked);
   LevelTaskController::I().OnTaskUpdated.Subscribe(panelLevelState, &PanelLevelState::TaskUpdated);
   Engine::I().OnBackground.Subscribe(this, [this](bool inBackground) {
@@ -174,11 +180,25 @@ void GameGUIManager::ShowNeedCredence(BaseInObject* obj) {
 void GameGUIManager::OnObjectClickedMobile(const std::string& actionName, const Resources& need,
                                            const Resources& income, BaseInObject* obj) {
   onObjectClickedDelay.Stop();
-  ShowActionInfo(actionName, need, income, obj);
-  onObjectClickedDelay = CallAfter(kTooltipSeconds, [this] { HideTooltips(); });
+  onObjectClickedDelay = StartRoutine(ShowActionInfoBriefly(actionName, need, income, obj));
 }
 
-void GameGUIManager::HideActionInfo() { panelActionInfo->Object().SetActive(false); }
+// If the tap was refused, the notice that says why has the place beside the object first.
+Routine GameGUIManager::ShowActionInfoBriefly(std::string actionName, Resources need, Resources income,
+                                              BaseInObject* obj) {
+  while (obj == refused_ && (panelNoResources->Object().IsActive() || panelPathBlocked->Object().IsActive()))
+    co_await NextFrame();
+  if (Alive(obj)) ShowActionInfo(actionName, need, income, obj);
+  co_await Seconds(kTooltipSeconds);
+  HideTooltips();
+}
+
+// The timer of a tap must not close the panel of the next object that is pointed at.
+void GameGUIManager::HideActionInfo() {
+  onObjectClickedDelay.Stop();
+  panelActionInfo->Object().SetActive(false);
+}
+
 void GameGUIManager::HideNeedCredenceInfo() { panelNeedCredence->SetActive(false); }
 void GameGUIManager::HideNoResourcesPanel() { panelNoResources->Object().SetActive(false); }
 
@@ -192,6 +212,8 @@ void GameGUIManager::OnTimeChanged(float time) {
 }
 
 void GameGUIManager::OnNotEnoughtResources(const Resources& resources, BaseInObject* obj) {
+  refused_ = obj;
+  panelPathBlocked->Close();
   panelResources->CheckExistResource(resources);
   panelNoResources->Object().SetActive(true);
   panelNoResources->Init(resources);
@@ -219,6 +241,7 @@ void GameGUIManager::OnResourcesChanged() {
 }
 
 void GameGUIManager::OnPathBlocked(BaseInObject* obj) {
+  refused_ = obj;
   HideTooltips();
   HideNoResourcesPanel();
   const SceneObject& anchor = obj->Pivot && dynamic_cast<EnemyObject*>(obj) ? *obj->Pivot : obj->Object();

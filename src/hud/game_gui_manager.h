@@ -86,6 +86,7 @@ class GameGUIManager : public LocalSingletonBehaviour<GameGUIManager> {
   void OnResourcesChanged();
   void OnPathBlocked(BaseInObject* obj);
 
+  Routine ShowActionInfoBriefly(std::string actionName, Resources need, Resources income, BaseInObject* obj);
   Routine IEShowPopupResources(Vec2 pos, Resources resourceDelta);
   Routine LevelEnd();
   static Routine FinishMusic();
@@ -112,4 +113,6 @@ class GameGUIManager : public LocalSingletonBehaviour<GameGUIManager> {
   RoutineHandle delayHideNoResourcesPanel, onObjectClickedDelay;
   // What the action panel or the shrine notice is about.
   BaseInObject* described_ = nullptr;
+  // What the last notice of a shortage or a blocked way was about.
+  BaseInObject* refused_ = nullptr;
 };

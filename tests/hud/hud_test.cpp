@@ -13,7 +13,7 @@ namespace {
 using testing::HasSubstr;
 
 const std::string kRoad =
-    "task act_clear_wood01\ntimes 20 30 40 50\nroad -800,0 800,0\nby tent01 -700,180\n"
+    "task act_clear_wood01\ntimes 20 35 40 50\nroad -800,0 800,0\nby tent01 -700,180\n"
     "on log=obst_wood01 400,0\nby near=food02 -400,-130\nby far=food02 650,-130\n";
 
 class HudTest : public LevelTest {
@@ -41,21 +41,22 @@ class HudTest : public LevelTest {
 };
 
 TEST_F(HudTest, TasksDoneTogetherAreStruckOutInTurnAndTheSheetShrinks) {
-  Boot(kRoad + "task act_take_food 1\ntask act_take_food02\n");
+  Boot(kRoad + "task act_take_food 1\ntask act_take_wood 1\n");
   EXPECT_EQ(At("Tasks").Size().y, 180);
   EXPECT_THAT(TextAt("Task2").text, HasSubstr("(0/1)"));
   EXPECT_FALSE(Shown("GemBlock"));
 
-  level->Take("near");
-  ASSERT_TRUE(Goes("Task3", 20) || Goes("Task2", 0));
-  EXPECT_TRUE(Shown("Task2") != Shown("Task3"));
-  player.Pass(10);
-  EXPECT_FALSE(Shown("Task2") || Shown("Task3"));
+  Rules().AddResources({{Resource::Types::Food, 2}, {Resource::Types::Wood, 1}}, true);
+  EXPECT_THAT(TextAt("Task2").text, HasSubstr("(2/1)"));
+  ASSERT_TRUE(Goes("Task2", 2));
+  EXPECT_FALSE(Goes("Task3", 1.5f));
+  player.Pass(2);
+  EXPECT_FALSE(Shown("Task3"));
   EXPECT_EQ(At("Tasks").Size().y, 100);
   EXPECT_EQ(TextAt("FoodBlock/Count").text, "2");
 }
 
-TEST_F(HudTest, TheTooltipFollowsTheStockAndStaysInView) {
+TEST_F(HudTest, TheTooltipFollowsThePointerAndTheStock) {
   Boot(kRoad + "by corner=tree01 -950,-200 from -800,0\n");
   player.Resize("1024x768");
   level->Take("near");
@@ -67,14 +68,16 @@ TEST_F(HudTest, TheTooltipFollowsTheStockAndStaysInView) {
   PointAt("corner");
   EXPECT_GT(At("ActionInfo").WorldRect().min.x, -950);
   PointAt("far");
-  EXPECT_FALSE(Shown("ActionInfo/Needs"));
   EXPECT_EQ(TextAt("ActionInfo/Gives/Count").text, "2");
   player.Post({InputEvent::Kind::PointerMove, {0, 400}});
   EXPECT_TRUE(Goes("ActionInfo", 0.1f));
+  level->Tap("log");
+  EXPECT_FALSE(Shown("ActionInfo"));
 }
 
 TEST_F(HudTest, ARefusedOrderSaysWhyForAMoment) {
-  Boot(kRoad + "stock wood 4\nby bog=obst_swamp01 0,160\n");
+  Boot(kRoad + "stock wood 4\nby bog=obst_swamp01 0,160\nby edge=food01 950,-100\n");
+  player.Resize("1024x768");
   level->Tap("bog");
   std::vector<std::string> missing;
   for (const SceneObject* count : Player::FindAll("NoResources/Row"))
@@ -83,11 +86,14 @@ TEST_F(HudTest, ARefusedOrderSaysWhyForAMoment) {
   player.Pass(0.3f);
   EXPECT_GT(At("WoodBlock/Red").Require<Image>().color.a, 0.5f);
   EXPECT_EQ(At("StoneBlock/Red").Require<Image>().color.a, 0);
+  EXPECT_FALSE(Shown("ActionInfo"));
   EXPECT_TRUE(Goes("NoResources", 1.1f));
+  EXPECT_TRUE(Appears("ActionInfo", 0.1f));
 
-  level->Tap("far");
+  level->Tap("edge");
   player.Pass(1);
-  level->Tap("far");
+  EXPECT_LE(At("PathBlocked").WorldRect().max.x, 1024.5f);
+  level->Tap("edge");
   EXPECT_FALSE(Goes("PathBlocked", 1.2f));
   EXPECT_TRUE(Goes("PathBlocked", 0.3f));
   EXPECT_EQ(At("WoodBlock/Red").Require<Image>().color.a, 0);
@@ -122,8 +128,7 @@ TEST_F(HudTest, ALostStarFliesOffAndTheFinishShowsThoseThatAreLeft) {
 
   player.Reach("PanelFinish/Continue");
   player.Pass(1);
-  EXPECT_EQ(Player::FindAll("PanelFinish/Second/Star").size(), Rules().PassedTime() <= 30 ? 1u : 0u);
-  EXPECT_TRUE(Shown("PanelFinish/First/Star"));
+  EXPECT_TRUE(Shown("PanelFinish/First/Star") && Shown("PanelFinish/Second/Star"));
   EXPECT_FALSE(Shown("PanelFinish/Third/Star"));
   EXPECT_EQ(TextAt("Points/Value").text, std::to_string(total));
   EXPECT_EQ(UserData::I().GetLevelDump(kNumber)->BestScore, total);

@@ -11,11 +11,9 @@ class LocalizationItem : public Component {
   void OnStart() override;
 
   void SetStringId(std::string id);
+  void Refresh();
 
   std::string stringId;
-
- private:
-  void Refresh();
 };
 
 // Gives the Image of its object a picture of the language that is current when it is created.

@@ -66,7 +66,6 @@ void PanelNoResources::CalculateSize() { LayoutGroup::RebuildBelow(Object()); }
 
 void PanelPathBlocked::Open() {
   Object().SetActive(true);
-  LayoutGroup::RebuildBelow(Object());
   StopRoutines();
   StartRoutine(DelayClose());
 }
