@@ -43,8 +43,10 @@ bool BaseInObject::IsOpenToOrders() const { return Available && Clickable && Can
 
 Node* BaseInObject::StartNode() const {
   const GameResourceManager& crew = GameResourceManager::I();
-  for (const auto& [type, hero] : {std::pair(Resource::Types::Duduze, crew.Jason), {Resource::Types::Vozer, crew.Vozer}})
-    if (hero && GameResourceManager::GetCountResource(type, RequiredResources) > 0) return hero->HomeObject()->node;
+  for (const auto& [type, hero] :
+       {std::pair(Resource::Types::Duduze, crew.Jason), {Resource::Types::Vozer, crew.Vozer}})
+    if (hero && GameResourceManager::GetCountResource(type, RequiredResources) > 0)
+      return hero->HomeObject()->node;
   return GameManager::I().campObject()->node;
 }
 
@@ -58,7 +60,8 @@ void BaseInObject::OnResourcesChanged() {
 void BaseInObject::OnObjectDestroyed() {
   if (!lastPathExist_) {
     Node* start = StartNode();
-    if (!firstAvailableChecked_) lastPathExist_ = OverseerController::GetPathWithoutBlock(start, node).empty();
+    if (!firstAvailableChecked_)
+      lastPathExist_ = OverseerController::GetPathWithoutBlock(start, node).empty();
     lastPathExist_ = lastPathExist_ || OverseerController::PathExist(start, node);
   }
   CheckShouldPing();
@@ -113,10 +116,12 @@ void BaseInObject::StopPing() {
 
 Routine BaseInObject::Ping() {
   co_await noResourcePing_;
-  for (float phase = 0;; phase = std::fmod(phase + Time::Delta() / kPingPeriod, 1.0f)) {
+  // The first of a crew to finish frees the order, so it may start to glow a moment before it is used up.
+  for (float phase = 0; CanBeUsed(); phase = std::fmod(phase + Time::Delta() / kPingPeriod, 1.0f)) {
     SetOverlayAlpha(kPingAlpha * (1 - std::abs(2 * phase - 1)));
     co_await NextFrame();
   }
+  SetOverlayAlpha(0);
 }
 
 // Goes from 0 to 1 and back, a fixed step each frame.
@@ -141,7 +146,8 @@ Routine BaseInObject::NoResourcePing(int pulsationCount, float pulsationSpeed) {
 
 void BaseInObject::StartNoPathPulsate(int pulsationCount, float pulsationSpeed) {
   StopNoPathPulsate();
-  noPathPulsate_ = StartRoutine(Pulse(pulsationCount, pulsationSpeed, [this](float value) { SetTint(Lerp(Color{}, kBlockerTint, value)); }));
+  noPathPulsate_ = StartRoutine(Pulse(pulsationCount, pulsationSpeed,
+                                      [this](float value) { SetTint(Lerp(Color{}, kBlockerTint, value)); }));
 }
 
 void BaseInObject::StopNoPathPulsate() {

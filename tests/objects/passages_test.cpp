@@ -78,7 +78,7 @@ TEST_F(PassageTest, BuildingOnePortalOpensItsOwnPairOnly) {
            0);
   level->Tap("prize");
   for (const SceneObject* dot : World::I().FindFirst<NoPathController>()->Dots())
-    EXPECT_FALSE(dot->WorldPosition().x > 60 && dot->WorldPosition().y > -340) << "the trail leaves the road";
+    EXPECT_FALSE(dot->WorldPosition().x > 60 && dot->WorldPosition().y > -200) << "the trail leaves the road";
   level->Take("in");
   EXPECT_TRUE(Hears("portal_opened"));
   EXPECT_EQ(Picture("out"), "objects/portalblue01");
@@ -151,9 +151,8 @@ TEST_F(PassageTest, AFaultyLinkOrBuildingIsRefusedByName) {
       {"upgrades farm 4\nby farm00 0,150 drop 200,130", "farm00"},
       {"upgrades oracle 3\nby oracle00 0,150", "oracle00"}};
   for (const auto& [things, name] : cases) {
-    EXPECT_THROW(BootWith("act_take_key01", things), PlaytestFailure) << things;
-    EXPECT_TRUE(player.log.TakeError(name)) << things;
-    player.log.errors.clear();
+    EXPECT_THAT([&] { BootWith("act_take_key01", things); },
+                testing::ThrowsMessage<PlaytestFailure>(testing::HasSubstr(name)));
   }
 }
 

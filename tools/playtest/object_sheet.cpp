@@ -35,7 +35,7 @@ bool IsBehaviour(const std::string& component) {
 bool HasLaterState(const std::string& name) {
   SceneObject& sample = Template::Named(name).InstantiateInactive();
   const auto has = [&](const char* part) { return sample.Find(part) != nullptr; };
-  const bool result = has("Done") || has("Cage") || name.find("credence") != std::string::npos ||
+  const bool result = has("Done") || has("Prisoner") || name.find("credence") != std::string::npos ||
                       (has("Blocked") && name.ends_with("01"));
   sample.Destroy();
   return result;
@@ -78,9 +78,9 @@ void Show(const Look& look, SceneObject& page, Vec2 place) {
   SceneObject& object = Template::Define("sheet/still", still).Instantiate(&page, place);
   if (SceneObject* light = object.Find("Light")) light->SetActive(false);
   if (look.later) MakeLater(object, *look.later);
-  const std::string label =
-      fmt::format(R"({{"size": [290, 40], "Text": {{"text": "{}", "size": 28, "outline": 3}}}})",
-                  look.name.substr(kFolder.size()));
+  const std::string label = fmt::format(
+      R"({{"size": [290, 40], "Text": {{"text": "{}", "size": 28, "minSize": 20, "wrap": false, "outline": 3}}}})",
+      look.name.substr(kFolder.size()));
   Template::Define("sheet/label", label).Instantiate(page.Find("Labels"), place + kLabelOffset);
 }
 
