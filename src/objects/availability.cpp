@@ -15,6 +15,7 @@ constexpr float kPingAlpha = 0.5f;
 constexpr float kPingPeriod = 2;
 constexpr int kNoResourcePulses = 3;
 constexpr float kNoResourceSpeed = 10;
+constexpr Color kGlowColor{0.8f, 0.72f, 0.5f, 0};
 constexpr Color kBlockerTint{1, 0.3f, 0.3f, 1};
 
 }  // namespace
@@ -86,7 +87,7 @@ void BaseInObject::InitOverlay() {
     auto& glow = copy.Add<SpriteRenderer>();
     glow.material = ResourceManager::I().GetOverlayObjectMaterial();
     glow.order = picture->order;
-    glow.color.a = 0;
+    glow.color = kGlowColor;
     overlays_.push_back({picture, &glow});
   }
 }

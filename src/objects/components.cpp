@@ -3,6 +3,7 @@
 #include "hud/hud_bar.h"
 #include "hud/icon_available_upgrade.h"
 #include "objects/buildings/camp_object.h"
+#include "objects/buildings/darkness.h"
 #include "objects/buildings/port_object.h"
 #include "objects/buildings/portal_object.h"
 #include "objects/buildings/production_build_object.h"
@@ -26,8 +27,8 @@ void RegisterObjectsComponents(ComponentRegistry& registry) {
   registry.Add<ObjectFlag, HudBar, IconAvailableUpgrade, BaseInObject, BuildObject, CharacterHomeObject>();
   registry.Add<NormalResourceObject, ObstacleObject, SwampObject, ReusableResourceObject,
                GrouppedResourceObject, BushObject, BushBigObject>();
-  registry.Add<CampObject, ProductionBuildObject, ResourcesDropPoint, TorchObject, PortalObject, PortObject,
-               PortalBigObject, OracleTowerObject>();
+  registry.Add<CampObject, ProductionBuildObject, ResourcesDropPoint, TorchObject, Darkness, PortalObject,
+               PortObject, PortalBigObject, OracleTowerObject>();
   registry.Add<CredenceObject, AltarObject, MarketPlaceObject>();
   registry.Add<GateObject, KeyObject, ButtonGateObject, ButtonObject, BridgeObject, SwitchObject>();
   registry.Add<EnemyObject, TrapObject, SheepObject, WorkerTrapObject>();

@@ -33,8 +33,9 @@ void TorchObject::OnRemove() {
 
 Routine TorchObject::FadeIn() {
   const float full = light->color.a;
-  for (float share = 0; share < 1; share += Time::Delta() * kFadeSpeed) {
-    light->color.a = full * share;
+  while (brightness_ < 1) {
+    brightness_ = Clamp01(brightness_ + Time::Delta() * kFadeSpeed);
+    light->color.a = full * brightness_;
     co_await NextFrame();
   }
 }

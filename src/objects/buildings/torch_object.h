@@ -10,10 +10,13 @@ class TorchObject : public BuildObject {
   void OnRemove() override;
   bool CanUpgrade() const override { return Upgrade != 1; }
   float RadiusActivate() const { return radiusActivate; }
+  // From 0 to 1 as its light comes up.
+  float Brightness() const { return brightness_; }
 
  private:
   Routine FadeIn();
 
   SpriteRenderer* light = nullptr;
   float radiusActivate = 350;
+  float brightness_ = 0;
 };

@@ -4,6 +4,14 @@
 
 #include "platform/gfx/display.h"
 
+namespace {
+
+std::array<std::uint8_t, 4> BytesOf(Color color) {
+  return {ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(color.a)};
+}
+
+}  // namespace
+
 Painter::Painter(Display& display) : display_(display) {}
 
 void Painter::BeginFrame(Color background) {
@@ -63,11 +71,19 @@ void Painter::Shape(Texture* page, const PixelRect& picture, const std::array<Co
   const Vec2 pageSize = page ? Vec2(page->Size().width, page->Size().height) : Vec2(1);
   const Vec2 bottomLeft = Vec2(picture.x, picture.y + picture.height) / pageSize;
   const Vec2 span = Vec2(picture.width, -picture.height) / pageSize;
-  const std::array bytes{ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(color.a)};
+  const std::array bytes = BytesOf(color);
   for (size_t i = 0; i < points.size(); ++i) {
     vertices_.push_back({points[i], bytes, glm::clamp(bottomLeft + corners[i].uv * span, 0.0f, 1.0f)});
   }
   ++quadCount_;
+}
+
+void Painter::Gradient(const Rect& area, const std::array<Color, 4>& colors) {
+  const int before = quadCount_;
+  Quad({}, area, std::ranges::max(colors, {}, &Color::a));
+  if (quadCount_ == before) return;
+  for (auto vertex = vertices_.end() - std::ssize(colors); const Color color : colors)
+    vertex++->color = BytesOf(color * tint_);
 }
 
 void Painter::Flush() {

@@ -30,6 +30,8 @@ class Painter {
   void Stamp(const Sprite& sprite, Vec2 center, Vec2 size, float degrees, Color color);
   // Any convex shape of four corners, in order round it; a triangle repeats its last corner.
   void Shape(Texture* page, const PixelRect& picture, const std::array<Corner, 4>& corners, Color color);
+  // Plain colour that blends between its corners, anticlockwise from the bottom left.
+  void Gradient(const Rect& area, const std::array<Color, 4>& colors);
 
   // These two hold until the Renderer's Draw() returns.
   void SetMaterial(Material material) { material_ = material; }
