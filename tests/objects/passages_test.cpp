@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "level/no_path_controller.h"
 #include "objects/gates/button_object.h"
 #include "objects/object_fixture.h"
@@ -154,6 +156,24 @@ TEST_F(PassageTest, AFaultyLinkOrBuildingIsRefusedByName) {
     EXPECT_THAT([&] { BootWith("act_take_key01", things); },
                 testing::ThrowsMessage<PlaytestFailure>(testing::HasSubstr(name)));
   }
+}
+
+TEST_F(PassageTest, APortWithoutOutPointsOrABuildingWithoutItsRowIsRefused) {
+  const auto refuses = [&](const char* problem) {
+    player.Restart();
+    EXPECT_THAT([&] { LevelPlayer(player, kNumber); },
+                testing::ThrowsMessage<PlaytestFailure>(testing::HasSubstr(problem)));
+  };
+  const std::string sound = levels::LevelFile(
+      levels::Parse("task act_build_port01\nupgrades port 1\nroad -900,0 -400,0\nby tent01 -800,180\n"
+                    "ferry -280,0 180,0\nroad 300,0 900,0\non port00 -400,0 300,0"));
+  PutLevelFile(std::regex_replace(sound, std::regex(R"(("SpecialPointsID":\[)[^\]]*)"), "$1"));
+  refuses("port00 at (-400, 0) has no out-point");
+
+  PutLevelFile(sound);
+  std::filesystem::create_directories(overlay.path / "Configs");
+  std::ofstream(overlay.path / "Configs/Actions.csv") << "Action,Worker,Duration\n";
+  refuses("port00 has no row \"act_build_port01\"");
 }
 
 }  // namespace

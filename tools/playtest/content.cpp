@@ -5,6 +5,7 @@
 #include "platform/scene/template.h"
 #include "platform/ui/text.h"
 #include "playtest/commands.h"
+#include "playtest/level_player.h"
 
 namespace {
 
@@ -31,11 +32,23 @@ void CheckScenes(Player& player) {
   }
 }
 
+// Booting a level checks its links, and the templates and rows of all that can be built on it.
+void CheckLevels(Player& player) {
+  for (const std::string& file : Files::ListDataBelow("Levels")) {
+    int number = 0;
+    if (!file.ends_with("/Level.txt") || std::sscanf(file.c_str(), "Level%d", &number) != 1) continue;
+    LevelPlayer level(player, number);
+    player.Pass(2);
+    player.ExpectCleanLog();
+  }
+}
+
 }  // namespace
 
 void CheckContent(const EngineOptions& options) {
   Player player(options);
   CheckTemplates();
   CheckScenes(player);
+  CheckLevels(player);
   player.ExpectCleanLog();
 }
