@@ -4,8 +4,10 @@
 #include "hud/windows/panel_finish.h"
 #include "objects/base_in_object.h"
 #include "platform/input/pointer_dispatcher.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "shell/transition_manager.h"
 #include "support/level_fixture.h"
 
 namespace {
@@ -183,6 +185,22 @@ TEST_F(HudTest, ThePauseHoldsThroughItsQuestionsAndEveryWayOutAsksFirst) {
   StartClock();
   player.Pass(1);
   EXPECT_NEAR(Rules().PassedTime(), 1, 0.2f);
+}
+
+TEST_F(HudTest, ThePauseAndTheFinishBothLeadToTheMap) {
+  const auto onMap = [] { return Scenes::I().CurrentIndex() == TransitionManager::ID_SCENE_MAP; };
+  Boot(kRoad);
+  player.Tap("Pause");
+  player.Tap("PanelPause/Map");
+  player.Tap("PanelYesNo/Yes");
+  ASSERT_TRUE(player.PassUntil(onMap));
+  player.Frames();
+  EXPECT_GT(Time::Delta(), 0) << "the pause has outlived its level";
+
+  Boot(kRoad + "stock food 2\n");
+  level->Follow({"log"});
+  player.Tap("PanelFinish/Continue");
+  EXPECT_TRUE(player.PassUntil(onMap));
 }
 
 }  // namespace
