@@ -81,6 +81,8 @@ class LineReader {
       const Times times = source_.times = {Count(), Count(), Count(), Count()};
       if (!std::ranges::is_sorted(std::vector{times.threeStars, times.twoStars, times.oneStar, times.total}))
         Fail("the times must rise");
+    } else if (keyword == "spare") {
+      source_.spare = Count();
     } else if (keyword == "road" || keyword == "ferry") {
       ReadWay(keyword == "ferry");
     } else if (keyword == "on" || keyword == "by") {

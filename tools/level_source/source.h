@@ -73,6 +73,7 @@ struct Source {
   std::map<std::string, int> upgrades;
   std::set<std::string> bonuses;
   Times times;
+  int spare = 20;  // percent of the walkthrough's time that three stars leave over
   std::vector<Way> ways;
   std::vector<Thing> things;
   std::vector<Feature> features;

@@ -4,163 +4,255 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <thread>
 
 #include "data/user_data.h"
 #include "level/game_manager.h"
+#include "level_planner/search.h"
+#include "level_source/level_file.h"
 #include "platform/scene/random.h"
+#include "playtest/level_checks.h"
 #include "playtest/level_player.h"
+#include "playtest/level_survey.h"
+
+namespace fs = std::filesystem;
+using levels::Walkthrough;
 
 namespace {
 
-using levels::Walkthrough;
-using Path = std::filesystem::path;
-
-constexpr float kLongestPlay = 1800;
 constexpr float kCarelessSpell = 120;
 
 struct Request {
   std::vector<int> numbers;
   std::string mode = "normal";
-  float budget = 10;
+  std::string pictures;
+  unsigned jobs = std::max(std::thread::hardware_concurrency(), 1u);
+  int seeds = 5;
+  int effort = 1;
+  bool keep = false, fresh = false, dry = false;
 };
 
-void Report(int number) {
-  const GameManager& game = GameManager::I();
-  fmt::print(R"({{"level": {}, "stars": {}, "time": {:.1f}, "score": {}}})" "\n", number, game.StarsByTime(), game.PassedTime(), game.Scores());
-}
+// One level, played from its source as that stands now, baked or not.
+class Trial {
+ public:
+  Trial(EngineOptions options, const Request& request, int number)
+      : options_(std::move(options)), request_(request), number_(number), source_(levels::Load(LevelSources().at(number))) {
+    const fs::path folder = fmt::format("Levels/Level{:02}", number), baked = options_.dataFolders.back();
+    fs::create_directories(overlay_.path / folder);
+    std::ofstream(overlay_.path / folder / "Level.txt") << levels::LevelFile(source_);
+    if (!fs::exists(baked / folder / "LevelBack.jpg")) fs::copy(baked / "Levels/Level01/LevelBack.jpg", overlay_.path / folder);
+    options_.dataFolders.insert(options_.dataFolders.begin(), overlay_.path);
+  }
 
-// Takes the step that it has taken least often, and of those the nearest, so that nothing is left undone.
-void Finish(LevelPlayer& level) {
-  const auto freshest = [&](const Walkthrough& open) {
-    return open.empty() ? "" : std::ranges::min(open, {}, [&](const std::string& step) { return std::ranges::count(level.taken, step); });
-  };
-  if (!level.PlayBy(freshest, kLongestPlay)) level.Follow({});
-}
+  void PlayWalkthrough() {
+    Player player(options_);
+    LevelPlayer level(player, number_, request_.mode == "hard" ? UserData::kHardMode : UserData::kNormalMode);
+    Picture(player, "start");
+    const Walkthrough& steps = source_.walkthrough;
+    const auto middle = steps.begin() + std::ssize(steps) / 2;
+    std::for_each(steps.begin(), middle, [&](const std::string& step) { level.Take(step); });
+    Picture(player, "middle");
+    level.Follow({middle, steps.end()});
+    player.Pass(1);
+    Picture(player, "end");
+    level.ReachFinishWindow();
+    player.Pass(3);
+    Picture(player, "finish");
+    Report(fmt::format(R"("score": {})", GameManager::I().Scores()));
+    player.ExpectCleanLog();
+    player.KillAndRestart();
+    const auto saved = UserData::I().GetLevelDump(number_);
+    if (!saved || saved->EarnedStars < 3) throw PlaytestFailure("no three stars are saved");
+  }
 
-void PlayWalkthrough(const EngineOptions& options, const Request& request, int number, const Path& file) {
-  const bool hard = request.mode == "hard";
-  Player player(options);
-  LevelPlayer(player, number, hard ? UserData::kHardMode : UserData::kNormalMode).Follow(levels::Load(file).walkthrough);
-  Report(number);
-  player.KillAndRestart();
-  const auto saved = UserData::I().GetLevelDump(number);
-  if (!saved || saved->EarnedStars < 3) throw PlaytestFailure("no three stars are saved");
-}
+  void PlayCarelessly() {
+    for (uint64_t seed = options_.seed; seed < options_.seed + request_.seeds; ++seed) {
+      Player player(options_);
+      LevelPlayer level(player, number_);
+      RandomStream dice(seed);
+      level.PlayBy([&](const Walkthrough& open) { return open.empty() ? "" : open[dice.Range(0, static_cast<int>(open.size()))]; }, kCarelessSpell);
+      const Walkthrough careless = level.taken;
+      try {
+        level.Win();
+      } catch (const PlaytestFailure& failure) {
+        Picture(player, "stuck");
+        throw PlaytestFailure(fmt::format("seed {}, after {}\n  {}", seed, fmt::join(careless, " "), failure.what()));
+      }
+      Report(fmt::format(R"("seed": {})", seed));
+    }
+  }
 
-void PlayCarelessly(const EngineOptions& options, const Request& request, int number, const Path&) {
-  Player player(options);
-  LevelPlayer level(player, number);
-  RandomStream dice(options.seed);
-  const auto any = [&](const Walkthrough& open) { return open.empty() ? "" : open[dice.Range(0, static_cast<int>(open.size()))]; };
-  const auto nearest = [](const Walkthrough& open) { return open.empty() ? "" : open.front(); };
-  if (request.mode == "nearest")
-    level.PlayBy(nearest, GameManager::I().LevelTime);
-  else
-    level.PlayBy(any, kCarelessSpell);
-  Finish(level);
-  Report(number);
-}
-
-// A walkthrough that is a little different: a step dropped, moved or repeated, or another object's put in.
-Walkthrough Vary(Walkthrough steps, const levels::Source& source, RandomStream& dice) {
-  const auto anyOf = [&](const auto& list) { return list.begin() + dice.Range(0, static_cast<int>(list.size())); };
-  constexpr int kReach = 6;
-  const int from = static_cast<int>(anyOf(steps) - steps.begin());
-  std::string step = steps[from];
-  const int change = dice.Range(0, 8);
-  if (change < 6) steps.erase(steps.begin() + from);
-  if (change == 7) step = anyOf(source.things)->id;
-  if (change >= 2 && (!source.Find(step) || !source.Find(step)->IsHome()))
-    steps.insert(steps.begin() + std::clamp(from + dice.Range(-kReach, kReach + 1), 0, static_cast<int>(steps.size())), step);
-  return steps;
-}
-
-// Climbs from the better of the stored walkthrough and the automatic player's, for as long as the budget lasts.
-void Solve(const EngineOptions& options, const Request& request, int number, const Path& file) {
-  const levels::Source source = levels::Load(file);
-  Walkthrough best;
-  float bestTime = kLongestPlay;
-  // A plan is loose: while its next step cannot be taken and nobody is at work, a later one may go first.
-  const auto attempt = [&](Walkthrough plan) {
-    Player player(options);
-    LevelPlayer level(player, number);
-    const auto next = [&](const Walkthrough& open) {
-      const auto horizon = LevelPlayer::AllIdle() || plan.empty() ? plan.end() : plan.begin() + 1;
-      const auto step = std::find_first_of(plan.begin(), horizon, open.begin(), open.end());
-      if (step == horizon) return std::string();
-      const std::string chosen = *step;
-      plan.erase(step);
-      return chosen;
+  // Markets never glow, so it trades only when it has nothing else to do.
+  void PlayGreedily() {
+    Player player(options_);
+    LevelPlayer level(player, number_);
+    const auto nearest = [&](const Walkthrough& open) -> std::string {
+      if (open.empty() || open.back().starts_with('+')) return open.empty() ? "" : open.back();
+      const auto glowing = std::ranges::find_if(open, [](const std::string& id) { return !LevelPlayer::Find(id)->MultiplyWorkers; });
+      return glowing != open.end() ? *glowing : LevelPlayer::AllIdle() ? open.front() : "";
     };
-    if (plan.empty())
-      Finish(level);
-    else if (!level.PlayBy(next, bestTime + 1))
-      return;
-    if (GameManager::I().PassedTime() > bestTime) return;
-    bestTime = GameManager::I().PassedTime();
-    best = level.taken;
-  };
-  if (!source.walkthrough.empty()) attempt(source.walkthrough);
-  if (best.empty()) attempt({});
-  RandomStream dice(options.seed);
-  int tries = 0;
-  for (; std::clock() < request.budget * CLOCKS_PER_SEC; ++tries)
-    if (const Walkthrough plan = Vary(best, source, dice); !plan.empty()) attempt(plan);
+    const bool won = level.PlayBy(nearest, GameManager::I().LevelTime);
+    Report(fmt::format(R"("won": {}, "threeStars": {})", won, source_.times.threeStars));
+  }
 
-  Player player(options);
-  LevelPlayer(player, number).Follow(best);
-  constexpr float kSpare = 1.2f, kHardModeCut = 7, kRounding = 5;
-  const float three = GameManager::I().PassedTime() * kSpare + kHardModeCut;
-  const auto limit = [&](float factor) { return static_cast<int>(std::ceil(three * factor / kRounding) * kRounding); };
-  levels::SaveSolution(file, {limit(1), limit(1.25f), limit(1.5f), limit(1.75f)}, best);
-  fmt::print(R"({{"level": {}, "time": {:.1f}, "threeStars": {}, "tries": {}}})" "\n", number, GameManager::I().PassedTime(), limit(1), tries);
-}
+  void Solve() {
+    if (request_.keep) {
+      Player player(options_);
+      LevelPlayer(player, number_).Follow(source_.walkthrough);
+      best_ = {true, GameManager::I().PassedTime(), source_.walkthrough};
+    } else {
+      Search();
+    }
+    constexpr float kHardModeCut = 7, kRounding = 5;
+    const float three = best_.time * (1 + static_cast<float>(source_.spare) / 100) + kHardModeCut;
+    const auto limit = [&](float factor) { return static_cast<int>(std::ceil(three * factor / kRounding) * kRounding); };
+    if (!request_.dry) levels::SaveSolution(source_.file, {limit(1), limit(1.3f), limit(1.6f), limit(1.9f)}, best_.steps);
+    Walkthrough unused;
+    for (const levels::Thing& thing : source_.things)
+      if (!thing.IsHome() && !std::ranges::count(best_.steps, thing.id)) unused.push_back(thing.id);
+    fmt::print(R"({{"level": {}, "objects": {}, "taps": {}, "time": {:.1f}, "threeStars": {}, "untouched": "{}"}})" "\n",
+               number_, source_.things.size(), best_.steps.size(), best_.time, limit(1), fmt::join(unused, " "));
+    if (request_.dry) fmt::print("walk {}\n", fmt::join(best_.steps, " "));
+  }
 
-using Job = void (*)(const EngineOptions&, const Request&, int, const Path&);
+  void Check() {
+    Player player(options_);
+    LevelPlayer level(player, number_);
+    Picture(player, "start");
+    CheckLevelInPlay(player, source_);
+    player.ExpectCleanLog();
+  }
+
+ private:
+  void Picture(Player& player, std::string_view moment) const {
+    if (!request_.pictures.empty()) player.SavePicture(fs::path(request_.pictures) / fmt::format("level_{:02}_{}.png", number_, moment));
+  }
+
+  void Report(const std::string& more) const {
+    const GameManager& game = GameManager::I();
+    fmt::print(R"({{"level": {}, "stars": {}, "time": {:.1f}, {}}})" "\n", number_, game.GameIsEnd ? game.StarsByTime() : 0, game.PassedTime(), more);
+    std::fflush(stdout);
+  }
+
+  void Search() {
+    constexpr int kSearches = 3, kTries = 6000;
+    planning::Puzzle puzzle;
+    {
+      Player player(options_);
+      LevelPlayer level(player, number_);
+      puzzle = SurveyLevel(LevelPlayer::kTapGap);
+    }
+    std::vector<planning::Solution> found;
+    for (int search = 0; search < kSearches; ++search)
+      found.push_back(planning::Search(puzzle, kTries * request_.effort, options_.seed * kSearches + search));
+    std::ranges::sort(found, {}, [](const planning::Solution& it) { return std::pair(!it.won, it.time); });
+    if (!request_.fresh && !source_.walkthrough.empty()) Prove(source_.walkthrough, false);
+    for (const planning::Solution& solution : found) {
+      Log::Info("the planner expects {:.1f} s", solution.time);
+      if (solution.won && (!best_.won || solution.time < best_.time * 0.97f || &solution == &found.front())) Prove(solution.steps, true);
+    }
+    if (!best_.won) throw PlaytestFailure("no win is found: " + (found.front().won ? trouble_ : found.front().obstacles));
+  }
+
+  // Plays the steps in the game, and keeps them if they are the best so far. Where they go wrong, the
+  // automatic player's way on may be tried in their place.
+  void Prove(Walkthrough steps, bool mend) {
+    constexpr int kMostMends = 3;
+    for (int round = 0; round <= (mend ? kMostMends : 0); ++round) {
+      Player player(options_);
+      LevelPlayer level(player, number_);
+      try {
+        level.Follow(steps);
+        const float time = GameManager::I().PassedTime();
+        if (!best_.won || time < best_.time) best_ = {true, time, level.taken};
+        return;
+      } catch (const PlaytestFailure& failure) {
+        trouble_ = failure.what();
+      }
+      try {
+        if (mend) level.Win();
+      } catch (const PlaytestFailure&) {
+        return;
+      }
+      steps = level.taken;
+    }
+  }
+
+  TemporaryFolder overlay_;
+  EngineOptions options_;
+  const Request& request_;
+  int number_;
+  levels::Source source_;
+  planning::Solution best_;
+  std::string trouble_;
+};
 
 // A process for each level, since a process holds one game at a time.
-void RunEach(Job job, const EngineOptions& options, const Request& request, const Path& folder) {
-  const auto files = levels::FilesIn(folder);
+void RunEach(void (Trial::*job)(), const EngineOptions& options, const Request& request) {
+  const auto files = LevelSources();
   for (const int number : request.numbers)
     if (!files.contains(number)) throw PlaytestFailure(fmt::format("there is no level {}", number));
-  unsigned running = 0, failed = 0;
+  std::map<pid_t, int> running;
+  std::set<int> failed;
   const auto waitForOne = [&] {
     int status = 0;
-    failed += wait(&status) < 0 || status != 0;
-    --running;
+    const auto child = running.extract(wait(&status));
+    if (child && status != 0) failed.insert(child.mapped());
   };
   for (const auto& [number, file] : files) {
     if (!request.numbers.empty() && !std::ranges::count(request.numbers, number)) continue;
-    if (running >= std::max(std::thread::hardware_concurrency(), 1u)) waitForOne();
-    ++running;
-    if (fork() != 0) continue;
+    if (running.size() >= request.jobs) waitForOne();
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw PlaytestFailure("cannot start a process");
+    running[child] = number;
+    if (child > 0) continue;
     try {
       Log::SetThreshold(Log::Severity::Warning);
-      job(options, request, number, file);
+      (Trial(options, request, number).*job)();
     } catch (const std::exception& error) {
       fmt::print(stderr, "level {}: {}\n", number, error.what());
       std::exit(EXIT_FAILURE);
     }
     std::exit(EXIT_SUCCESS);
   }
-  while (running > 0) waitForOne();
-  if (failed > 0) throw PlaytestFailure(fmt::format("levels that failed: {}", failed));
+  while (!running.empty()) waitForOne();
+  if (!failed.empty()) throw PlaytestFailure(fmt::format("these levels failed: {}", fmt::join(failed, " ")));
 }
 
 }  // namespace
 
-void AddLevelCommands(CLI::App& app, const EngineOptions& options, const Path& sourceFolder) {
+std::map<int, fs::path> LevelSources() { return levels::FilesIn(HEARTHROAD_LEVEL_SOURCES); }
+
+void CheckLevels(const EngineOptions& options) {
+  RunEach(&Trial::Check, options, {});
+  CheckCampaign(options);
+}
+
+void ShootLevels(const EngineOptions& options, const fs::path& folder) { RunEach(&Trial::Check, options, {.pictures = folder}); }
+
+void AddLevelCommands(CLI::App& app, const EngineOptions& options) {
   const auto request = std::make_shared<Request>();
-  const auto add = [&](const char* name, const char* help, Job job) {
+  const auto add = [&](const char* name, const char* help, void (Trial::*job)()) {
     CLI::App* command = app.add_subcommand(name, help);
     command->add_option("levels", request->numbers, "All of them when none is given");
-    return command->callback([=, &options] { RunEach(job, options, *request, sourceFolder); });
+    command->add_option("--jobs", request->jobs, "How many levels at once")->check(CLI::PositiveNumber);
+    return command->callback([=, &options] { RunEach(job, options, *request); });
   };
-  add("levels", "Win three stars by each level's walkthrough", PlayWalkthrough)
+  const auto withPictures = [&](CLI::App* command) {
+    command->add_option("--pictures", request->pictures, "Where its pictures go; without this it takes none");
+    return command;
+  };
+  withPictures(add("levels", "Win three stars by each level's walkthrough", &Trial::PlayWalkthrough))
       ->add_option("--mode", request->mode)->check(CLI::IsMember({"normal", "hard"}));
-  add("careless", "Give thoughtless orders for a while, and still finish", PlayCarelessly)
-      ->add_option("--mode", request->mode)->check(CLI::IsMember({"random", "nearest"}));
-  add("solve", "Search for a good walkthrough, and write it and the star times into the source", Solve)
-      ->add_option("--budget", request->budget, "Processor seconds for each level");
+  withPictures(add("layout", "Check that all of a level can be seen and tapped", &Trial::Check));
+  withPictures(add("careless", "Give random orders for two minutes, and still finish", &Trial::PlayCarelessly))
+      ->add_option("--seeds", request->seeds, "How many plays of each level");
+  add("greedy", "Always order the nearest thing that glows, and report the stars", &Trial::PlayGreedily);
+  CLI::App* solve = add("solve", "Search for a good walkthrough, and write it and the star times into the source", &Trial::Solve);
+  solve->add_option("--effort", request->effort, "Search this many times as long")->check(CLI::PositiveNumber);
+  solve->add_flag("--keep", request->keep, "Keep the walkthrough and only set the times");
+  solve->add_flag("--fresh", request->fresh, "Drop the stored walkthrough even if it is faster");
+  solve->add_flag("--dry", request->dry, "Print the walkthrough and write nothing");
 }

@@ -7,15 +7,23 @@
 #include "level/game_resource_manager.h"
 #include "level/level_task_controller.h"
 #include "level/overseer_controller.h"
+#include "level_planner/search.h"
 #include "objects/buildings/camp_object.h"
 #include "objects/buildings/resources_drop_point.h"
+#include "objects/gates/button_object.h"
 #include "platform/input/pointer_dispatcher.h"
+#include "playtest/level_survey.h"
 #include "shell/transition_manager.h"
 
 namespace {
 
-constexpr float kLongestWait = 120;
-constexpr int kFramesPerLook = 6;
+// Longer than anything takes to grow, charge or burn down.
+constexpr float kLongestLull = 70;
+constexpr float kLongestWait = 600;
+constexpr Vec2 kBareSpot{-1010, -560};
+constexpr int kFramesPerLook = 3;
+// A tap takes frames of its own.
+constexpr float kTapTime = 3 * Player::kStep;
 
 LevelBonus* BonusOf(const std::string& step) {
   for (int i = 0; i < LevelBonus::kKinds; ++i) {
@@ -25,32 +33,74 @@ LevelBonus* BonusOf(const std::string& step) {
   return nullptr;
 }
 
-std::string Situation() {
-  std::string text = fmt::format("at {:.0f} s; stock:", GameManager::I().PassedTime());
-  for (const Resource& entry : GameResourceManager::I().Resources) text += fmt::format(" {} {}", EnumName(entry.Type), entry.Count);
-  text += "; tasks:";
-  for (const Task& task : LevelTaskController::I().Tasks())
-    text += fmt::format(" {} {}/{}", task.Key, task.Value, LevelTaskController::I().TargetOf(task.Key)->Value);
-  return fmt::format("{}; open: {}", text, fmt::join(LevelPlayer::OpenSteps(), " "));
+BaseCharacter* HeroOf(const ButtonObject& button) {
+  const GameResourceManager& crew = GameResourceManager::I();
+  return button.RequiredResources.at(0).Type == Resource::Types::Duduze ? crew.Jason : crew.Vozer;
+}
+
+float TimeToReach(const BaseCharacter& hero, const ButtonObject& button) {
+  float length = 0;
+  const Node* last = nullptr;
+  for (const Node* node : hero.PathTo(button.node)) {
+    if (last && GameManager::I().PortalExit(last) != node) length += glm::distance(last->Position, node->Position);
+    last = node;
+  }
+  return length / hero.Speed();
+}
+
+// Both heroes must be free for a gate, and the second is sent so as to arrive with the first.
+bool IsTimeFor(const ButtonObject& button) {
+  constexpr float kMostLead = 3;
+  const BaseCharacter* hero = HeroOf(button);
+  for (const ButtonObject* twin : GameManager::I().ButtonObjects) {
+    const BaseCharacter* other = HeroOf(*twin);
+    if (twin == &button || twin->Gate != button.Gate || !other) continue;
+    if (!OverseerController::I().ObjectInOrder(twin)) return OverseerController::I().Queue().empty() && hero->IsIdle() && other->IsIdle();
+    return TimeToReach(*other, *twin) < TimeToReach(*hero, button) + kMostLead;
+  }
+  return true;
+}
+
+// A bonus is meant for the orders after it, so it waits for those before it to set out.
+bool IsDue(const std::string& step) {
+  if (!LevelPlayer::Hindrance(step).empty()) return false;
+  if (BonusOf(step)) return OverseerController::I().Queue().empty();
+  const auto* button = dynamic_cast<ButtonObject*>(LevelPlayer::Find(step));
+  return !button || IsTimeFor(*button);
 }
 
 }  // namespace
 
+LevelPlayer::LevelPlayer(Player& player) : player_(player) { CloseStartWindow(); }
+
 LevelPlayer::LevelPlayer(Player& player, int number, int mode) : player_(player) {
+  Enter(player, number, mode, false);
+  CloseStartWindow();
+}
+
+void LevelPlayer::Enter(Player& player, int number, int mode, bool tutorials) {
   PlayerProfileManager& profiles = PlayerProfileManager::I();
   if (!profiles.GetCurrentProfile()) {
     profiles.CreateProfile("Player");
     profiles.SetCurrentProfile("Player");
   }
-  profiles.Settings().SetValue("TutorialsEnabled", false);
+  profiles.Settings().SetValue("TutorialsEnabled", tutorials);
   UserData::I().SetGameMode(mode);
   TransitionManager::I().TargetLevel = number;
-  player_.GoToScene(TransitionManager::ID_SCENE_GAME);
-  const bool built = player_.PassUntil([&] { return !player_.log.errors.empty() || GameManager::I().IsInit(); });
+  player.GoToScene(TransitionManager::ID_SCENE_GAME);
+}
+
+void LevelPlayer::CloseStartWindow() {
+  const bool built = player_.PassUntil([&] {
+    return !player_.log.errors.empty() || (TransitionManager::GetIDCurrentScene() == TransitionManager::ID_SCENE_GAME && GameManager::I().IsInit());
+  });
   player_.ExpectCleanLog();
   if (!built) throw PlaytestFailure("the level does not boot");
+  if (GameManager::I().PanelStartClosed) return;
   player_.Tap("PanelStart/Ok");
   if (!player_.PassUntil([] { return GameManager::I().PanelStartClosed; })) throw PlaytestFailure("the start window stays open");
+  constexpr float kHudSlide = 0.6f;
+  player_.Pass(kHudSlide);
 }
 
 bool LevelPlayer::AllIdle() {
@@ -59,6 +109,15 @@ bool LevelPlayer::AllIdle() {
 }
 
 bool LevelPlayer::Finished() { return GameManager::I().GameIsEnd; }
+
+std::string LevelPlayer::Situation() {
+  std::string text = fmt::format("at {:.0f} s; stock:", GameManager::I().PassedTime());
+  for (const Resource& entry : GameResourceManager::I().Resources) text += fmt::format(" {} {}", EnumName(entry.Type), entry.Count);
+  text += "; tasks:";
+  for (const Task& task : LevelTaskController::I().Tasks())
+    text += fmt::format(" {} {}/{}", task.Key, task.Value, LevelTaskController::I().TargetOf(task.Key)->Value);
+  return fmt::format("{}; can order: {}", text, fmt::join(OpenSteps(), " "));
+}
 
 BaseInObject* LevelPlayer::Find(const std::string& id) {
   GameManager& game = GameManager::I();
@@ -104,28 +163,89 @@ void LevelPlayer::Tap(const std::string& step) {
   taken.push_back(step);
 }
 
-void LevelPlayer::Take(const std::string& step) {
-  if (!player_.PassUntil([&] { return Finished() || Hindrance(step).empty(); }, kLongestWait))
-    throw PlaytestFailure(fmt::format("step {}, \"{}\": {} ({})", taken.size() + 1, step, Hindrance(step), Situation()));
-  if (Finished()) return;
+bool LevelPlayer::Await(const std::function<bool()>& condition) {
+  constexpr float kLook = kFramesPerLook * Player::kStep;
+  for (float waited = 0, lull = 0; waited < kLongestWait && lull < kLongestLull; waited += kLook) {
+    if (condition()) return true;
+    player_.Frames(kFramesPerLook);
+    lull = AllIdle() ? lull + kLook : 0;
+  }
+  return false;
+}
+
+bool LevelPlayer::TryTake(const std::string& step) {
+  // Nothing grows or charges before the first tap.
+  if (!GameManager::I().GameStarted && !IsDue(step)) player_.TapAt(kBareSpot);
+  if (!Await([&] { return Finished() || IsDue(step); })) return false;
+  if (Finished()) return true;
   Tap(step);
-  player_.Pass(kTapGap);
+  player_.Pass(kTapGap - kTapTime);
+  return true;
+}
+
+void LevelPlayer::Take(const std::string& step) {
+  if (TryTake(step)) return;
+  const std::string why = Hindrance(step);
+  throw PlaytestFailure(fmt::format("step {}, \"{}\": {} ({})", taken.size() + 1, step, why.empty() ? "an earlier order never sets out" : why, Situation()));
 }
 
 void LevelPlayer::Follow(const levels::Walkthrough& steps) {
   for (const std::string& step : steps) Take(step);
-  if (!player_.PassUntil(Finished, kLongestWait)) throw PlaytestFailure(fmt::format("the walkthrough does not win ({})", Situation()));
+  if (!Await(Finished)) throw PlaytestFailure(fmt::format("the walkthrough does not win ({})", Situation()));
+  player_.ExpectCleanLog();
+}
+
+bool LevelPlayer::FollowWhilePossible(const levels::Walkthrough& steps) {
+  for (const std::string& step : steps)
+    if (!TryTake(step)) break;
+  // An order for more workers than there now are would hold up all others.
+  const auto& queue = OverseerController::I().Queue();
+  while (!Await([&] { return Finished() || (AllIdle() && queue.empty()); }) && !queue.empty()) {
+    const size_t waiting = queue.size();
+    if (const auto point = PointerDispatcher::TapPointOf(queue.front()->Object())) player_.TapAt(*point);
+    if (queue.size() == waiting) throw PlaytestFailure(fmt::format("an order never sets out ({})", Situation()));
+  }
+  // A key may still be in flight, and a stranded worker on his way.
+  constexpr float kAftermath = 12;
+  return player_.PassUntil(Finished, kAftermath);
+}
+
+void LevelPlayer::Win(levels::Walkthrough steps) {
+  constexpr int kMostPlans = 8;
+  constexpr std::array kEfforts = {300, 3000, 20000};
+  for (int plans = 0; !FollowWhilePossible(steps); ++plans) {
+    if (plans == kMostPlans) throw PlaytestFailure(fmt::format("no plan works out ({})", Situation()));
+    planning::Puzzle puzzle = SurveyLevel(kTapGap);
+    // Bonuses and bargains only make a plan less certain.
+    puzzle.bars = {};
+    std::ranges::for_each(puzzle.sites, [](planning::Site& site) {
+      if (site.kind == planning::Site::Kind::Fair) site.kind = planning::Site::Kind::Shrine;
+    });
+    planning::Solution found;
+    for (const int tries : kEfforts)
+      if (!found.won) found = planning::Search(puzzle, tries, plans);
+    if (!found.won) throw PlaytestFailure(fmt::format("dead end {}\n  from there, {}", Situation(), found.obstacles));
+    steps = found.steps;
+  }
   player_.ExpectCleanLog();
 }
 
 bool LevelPlayer::PlayBy(const std::function<std::string(const levels::Walkthrough&)>& choose, float seconds) {
+  constexpr float kGlance = 0.2f;
   for (const double end = Time::Now() + seconds; !Finished() && Time::Now() < end;) {
     const std::string step = OverseerController::I().Queue().empty() ? choose(OpenSteps()) : "";
-    if (step.empty())
-      player_.Frames(kFramesPerLook);
-    else
-      Take(step);
+    if (!step.empty()) Tap(step);
+    player_.Pass(step.empty() ? kGlance : kTapGap - kTapTime);
   }
   player_.ExpectCleanLog();
   return Finished();
+}
+
+void LevelPlayer::ReachFinishWindow() {
+  const auto shown = [](const char* name) { return !Player::FindAll(name).empty(); };
+  while (player_.PassUntil([&] { return shown("PanelFinish") || shown("PanelGameAward"); }) && !shown("PanelFinish")) {
+    player_.Tap("PanelGameAward/Ok");
+    player_.Pass(1);
+  }
+  player_.Reach("PanelFinish/Continue");
 }

@@ -11,8 +11,13 @@ class LevelPlayer {
  public:
   static constexpr float kTapGap = 0.5f;
 
-  // Opens the level with tutorials off and closes its start window. The clock starts with the first tap.
+  // Takes over a level that is loading or in play, and closes its start window if that is still to do. The
+  // clock starts with the first tap.
+  explicit LevelPlayer(Player& player);
+  // Opens the level first, with tutorials off.
   LevelPlayer(Player& player, int number, int mode = 0);
+  // Loads the level's scene, making a profile if there is none. The start window opens in a moment.
+  static void Enter(Player& player, int number, int mode, bool tutorials);
 
   // What now stands where the level put that id: a building's present level, a drop point's goods. May be null.
   static BaseInObject* Find(const std::string& id);
@@ -22,19 +27,32 @@ class LevelPlayer {
   static levels::Walkthrough OpenSteps();
   static bool AllIdle();
   static bool Finished();
+  // The clock, the stock and the tasks, in words.
+  static std::string Situation();
 
   // Taps whether or not it will have an effect.
   void Tap(const std::string& step);
-  // Waits until the step can be taken, and takes it. Throws when it never can.
+  // Waits until the step can be taken, and takes it. The first gives up when it never can, the second throws.
+  [[nodiscard]] bool TryTake(const std::string& step);
   void Take(const std::string& step);
   // Takes the steps until the level is won; throws if it is not.
   void Follow(const levels::Walkthrough& steps);
-  // Whenever a character is free, takes the step that `choose` picks from the open ones, or none if it gives "".
+  // Follows the steps as far as they work, and from there finds a way of its own. Throws, saying why, when
+  // there is none.
+  void Win(levels::Walkthrough steps = {});
+  // Whenever no order waits, takes the step that `choose` picks from the open ones, or none if it gives "".
   // Tells whether the level was won before the time ran out.
   bool PlayBy(const std::function<std::string(const levels::Walkthrough&)>& choose, float seconds);
+  // Closes the award windows of a won level, until the finish window is at rest.
+  void ReachFinishWindow();
 
   levels::Walkthrough taken;
 
  private:
+  void CloseStartWindow();
+  // Gives up once nothing has been going on for a while.
+  bool Await(const std::function<bool()>& condition);
+  bool FollowWhilePossible(const levels::Walkthrough& steps);
+
   Player& player_;
 };

@@ -23,6 +23,8 @@ class BuildObject : public BaseInObject {
   std::string Stem() const;
   std::string TemplateName(int level) const { return fmt::format("{}{:02}", Stem(), level); }
   int MaxUpgrade() const;
+  // The task that reaching a level counts for.
+  virtual std::string TaskKey(int upgrade) const;
 
   // 0 for a site.
   int Upgrade = 1;
@@ -35,8 +37,6 @@ class BuildObject : public BaseInObject {
   bool ShowsTooltipOnTap() const override { return false; }
   void OnResourcesChanged() override;
   virtual void OnUpgrade(int upgrade);
-  // The task that reaching a level counts for.
-  virtual std::string TaskKey(int upgrade) const;
   virtual bool OffersUpgrade() const { return CanUpgrade() && !IsInOrder(); }
   void UpdateUpgradeIconState();
 

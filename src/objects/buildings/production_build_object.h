@@ -19,6 +19,7 @@ class ProductionBuildObject : public BuildObject {
   // A site is never blocked.
   void SetIsBlock(bool isBlock);
   CredenceKind GetCredenceType() const;
+  float ProductionDuration() const { return productionDuration; }
   static void UpdateRequiredResourcesWithBonus(ResourceList& resources);
 
   ResourceList DropResources;

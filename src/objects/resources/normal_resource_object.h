@@ -16,6 +16,8 @@ class NormalResourceObject : public BaseResourceObject {
   float DeltaTimeWork() const override;
   Routine Use(Handover callback) override;
 
+  // Its row in the action table.
+  virtual std::string RowKey() const { return KeyAction; }
   // The trail of an item in flight.
   void SetActiveTrace(bool value);
 
@@ -23,7 +25,6 @@ class NormalResourceObject : public BaseResourceObject {
   bool IsArrivingFromBuild = false;
 
  protected:
-  virtual std::string RowKey() const { return KeyAction; }
   std::optional<Tooltip> GetTooltip() const override;
   // The tooltip of an action, while the object can be worked.
   std::optional<Tooltip> TooltipOf(std::string_view actionKey) const;

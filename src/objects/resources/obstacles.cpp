@@ -54,7 +54,7 @@ void ReusableResourceObject::Complete(const Handover& callback) {
 
 BaseInObject* ReusableResourceObject::GetNextState() {
   GameManager& game = GameManager::I();
-  BaseInObject* next = game.SpawnObject(fmt::format("{}{:02}", reusableObjectKey, state + 1), node);
+  BaseInObject* next = game.SpawnObject(NextTemplateName(), node);
   if (next) {
     next->layerObject = layerObject;
     next->Flip = Flip;

@@ -32,9 +32,10 @@ class SwampObject : public ObstacleObject {
 class ReusableResourceObject : public NormalResourceObject {
  public:
   void Describe(Fields& fields) override;
+  std::string RowKey() const override;
+  std::string NextTemplateName() const { return fmt::format("{}{:02}", reusableObjectKey, state + 1); }
 
  private:
-  std::string RowKey() const override;
   bool PlaysEndEffectEarly() const override { return false; }
   void Complete(const Handover& callback) override;
   // Null after the last stage.

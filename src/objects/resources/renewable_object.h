@@ -11,6 +11,10 @@ class RenewableObject : public NormalResourceObject {
   bool CanBeUsed() const override { return !isSetUp_ || isFull_; }
   Routine Use(Handover callback) override;
 
+  bool IsSetUp() const { return isSetUp_; }
+  const std::string& SetUpKey() const { return setUpKey_; }
+  float FillDuration() const { return fillDuration_; }
+
  protected:
   virtual void UpdateSprite() = 0;
   virtual bool MayFill() const { return true; }

@@ -15,6 +15,7 @@ class CredenceObject : public NormalResourceObject {
 
   bool IsFire() const { return isFire_; }
   void SetIsFire(bool isFire);
+  float DurationFire() const { return durationFire_; }
 
   Type CredenceType = Type::Wood;
   // What a market shrine adds to a gain, and how the names begin of the markets that it improves for good.
