@@ -104,7 +104,8 @@ class Annealer {
       const auto blocks = [&](int other) { return other != site && !puzzle_.sites[other].opens.empty() && IsOnTheWay(other, site); };
       for (const int other : workable_)
         if (blocks(other) && std::ranges::count(sites, other) == 0) sites.insert(sites.end(), puzzle_.sites[other].jobs.size(), other);
-      place = static_cast<int>(std::stable_partition(sites.begin() + place, sites.end(), blocks) - sites.begin());
+      for (auto later = sites.begin() + place; later != sites.end(); ++later)
+        if (blocks(*later)) std::rotate(sites.begin() + place++, later, later + 1);
     }
     sites.insert(sites.begin() + place, site);
   }

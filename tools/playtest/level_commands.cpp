@@ -11,6 +11,7 @@
 #include "level/game_manager.h"
 #include "level_planner/search.h"
 #include "level_source/level_file.h"
+#include "objects/base_in_object.h"
 #include "platform/scene/random.h"
 #include "playtest/level_checks.h"
 #include "playtest/level_player.h"

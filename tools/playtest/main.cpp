@@ -21,7 +21,7 @@ int main(int argc, char** argv) try {
   run->add_option("--pictures", folder, "Where its pictures go; without this it takes none");
   run->callback([&] { RunScript(script, options, folder); });
 
-  app.add_subcommand("content", "Load all content and check it")->callback([&] { CheckContent(options); });
+  app.add_subcommand("content", "Load all content and check it")->callback([&] { CheckLevels(options); CheckContent(options); });
 
   int frames = 20000;
   CLI::App* monkey = app.add_subcommand("monkey", "Random input across all scenes");
@@ -32,7 +32,7 @@ int main(int argc, char** argv) try {
   shots->add_option("folder", folder)->required();
   shots->callback([&] { TakeShots(options, HEARTHROAD_SOURCE_DIR "/tests/scripts", folder); });
 
-  AddLevelCommands(app, options, HEARTHROAD_SOURCE_DIR "/content/levels");
+  AddLevelCommands(app, options);
 
   CLI11_PARSE(app, argc, argv);
   return 0;

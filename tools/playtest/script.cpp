@@ -5,6 +5,10 @@
 #include <numeric>
 #include <sstream>
 
+#include "data/user_data.h"
+#include "level/game_manager.h"
+#include "playtest/level_commands.h"
+#include "playtest/level_player.h"
 #include "platform/audio/audio.h"
 #include "platform/gfx/stage.h"
 #include "platform/scene/scenes.h"
@@ -82,6 +86,10 @@ class ScriptRun {
     const std::string command = words.Word();
     if (command == "start") return Start();
     if (command == "scene") return player_.GoToScene(static_cast<int>(words.Number()));
+    if (command == "level") return EnterLevel(words);
+    if (command == "order") return Order(words);
+    if (command == "win") return Win();
+    if (command == "results") return LevelPlayer(player_).ReachFinishWindow();
     if (command == "restart") return player_.Restart();
     if (command == "kill") return player_.KillAndRestart();
     if (command == "overlay") return Overlay(folder_ / words.Word());
@@ -116,6 +124,29 @@ class ScriptRun {
   void Start() {
     player_.Running().LoadFirstScene();
     player_.Frames();
+  }
+
+  void EnterLevel(Words& words) {
+    const int number = static_cast<int>(words.Number());
+    std::set<std::string> options;
+    while (!words.AtEnd()) options.insert(words.Word());
+    const int mode = options.erase("hard") ? UserData::kHardMode : options.erase("relax") ? UserData::kRelaxMode : UserData::kNormalMode;
+    const bool tutorials = options.erase("tutorial");
+    if (!options.empty()) throw PlaytestFailure("unknown option " + *options.begin());
+    LevelPlayer::Enter(player_, number, mode, tutorials);
+  }
+
+  void Order(Words& words) {
+    LevelPlayer level(player_);
+    while (!words.AtEnd()) level.Take(words.Word());
+  }
+
+  void Win() {
+    LevelPlayer level(player_);
+    const GameManager& game = GameManager::I();
+    const auto sources = LevelSources();
+    const bool untouched = game.Scores() == 0 && LevelPlayer::AllIdle() && sources.contains(game.LevelNumber());
+    level.Win(untouched ? levels::Load(sources.at(game.LevelNumber())).walkthrough : levels::Walkthrough());
   }
 
   void Overlay(const fs::path& folder) {

@@ -1,5 +1,6 @@
 #include "platform/scene/scenes.h"
 #include "playtest/commands.h"
+#include "playtest/level_commands.h"
 #include "playtest/script.h"
 
 namespace {
@@ -18,6 +19,7 @@ void ShootScenes(const EngineOptions& options, const std::filesystem::path& fold
 
 void TakeShots(const EngineOptions& options, const std::filesystem::path& scriptFolder,
                const std::filesystem::path& folder) {
+  ShootLevels(options, folder);
   ShootObjects(options, folder);
   ShootScenes(options, folder);
   // The scripts know the way to every window.
