@@ -149,19 +149,22 @@ class LineReader {
     const std::string name = equals == std::string::npos ? word : word.substr(equals + 1);
     do {
       Thing thing{.id = FreeId(stem), .name = name, .position = Place(), .onRoad = onRoad, .line = line_};
-      std::optional<Point> drop;
+      std::optional<Point> drop, dropFrom;
       while (More() && !AtPoint()) {
         const std::string option = OneOf({"flip", "from", "opens", "drop"});
         if (option == "flip") thing.flip = true;
-        if (option == "from") thing.from = Place();
+        if (option == "from") (drop ? dropFrom : thing.from) = Place();
         if (option == "opens") thing.link = Word();
         if (option == "drop") drop = Place();
       }
       if (drop) thing.link = thing.id + ".drop";
       source_.things.push_back(thing);
       if (drop)
-        source_.things.push_back(
-            {.id = thing.link, .name = std::string(kDropPointTemplate), .position = *drop, .line = line_});
+        source_.things.push_back({.id = thing.link,
+                                  .name = std::string(kDropPointTemplate),
+                                  .position = *drop,
+                                  .from = dropFrom,
+                                  .line = line_});
     } while (More());
   }
 
