@@ -5,5 +5,5 @@
 #include "data/user_data.h"
 
 void RegisterDataComponents(ComponentRegistry& registry) {
-  registry.Add<LocalizationImage, LocalizationItem, LocalizationManager, UserData>();
+  registry.Add<LocalizationImage, LocalizationItem, LocalizationManager, LogoImageHelper, UserData>();
 }

@@ -33,3 +33,9 @@ class CameraRepeater : public Component {
  private:
   Camera* targetCamera = nullptr;
 };
+
+// For platforms whose window has to be titled by hand. Here the engine does that as it opens the window.
+class WindowsSetTitle : public Component {
+ public:
+  void SetWindowTitle(const std::string& /*title*/) {}
+};

@@ -31,6 +31,7 @@ bool HasMenuMusic(int scene) {
 }  // namespace
 
 void AudioWrapper::Describe(Fields& fields) {
+  FIELDS(data);
   fields.Action("PlaySfx", this,
                 static_cast<void (AudioWrapper::*)(const std::string&)>(&AudioWrapper::PlaySfx));
 }

@@ -6,6 +6,13 @@
 #include "foundation/singleton.h"
 #include "platform/audio/audio.h"
 
+// The tunes that belong together in a build.
+struct AudioConfig {
+  void Describe(Fields& fields) { FIELDS(packsMusic); }
+
+  std::vector<AudioClip> packsMusic;
+};
+
 // Plays effects and music by name, and chooses the music of each scene: one tune for each ten levels, and
 // the menu theme elsewhere.
 class AudioWrapper : public GlobalSingletonBehaviour<AudioWrapper> {
@@ -44,6 +51,7 @@ class AudioWrapper : public GlobalSingletonBehaviour<AudioWrapper> {
   const Names listMusic = {"music_game_01", "music_game_02",   "music_game_03",
                            "music_game_04", "music_game_05",   "music_game_06",
                            "music_comics",  "music_main_menu", "level_finish"};
+  AudioConfig data;
   RoutineHandle ieGameMusic;
   // 0 outside a level.
   int _currentLevelIndex = 0;

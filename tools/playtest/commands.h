@@ -8,6 +8,8 @@
 
 // Loads every scene, template and table with the real loaders, in every language.
 void CheckContent(const EngineOptions& options);
+// Holds each language's table against the English one, and fits every fixed label with its text.
+void CheckLanguages(const EngineOptions& options);
 // Random input across all scenes.
 void RunMonkey(const EngineOptions& options, int frames);
 // A picture of every scene, and those that the scripts in `scriptFolder` take.

@@ -3,7 +3,6 @@
 #include "platform/io/files.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
-#include "platform/ui/text.h"
 #include "playtest/commands.h"
 #include "playtest/level_player.h"
 
@@ -15,19 +14,11 @@ void CheckTemplates() {
   }
 }
 
-void CheckLabels(const std::string& language) {
-  for (const Text* label : World::I().FindAll<Text>()) {
-    if (label->Overflows())
-      Log::Error("{} ({}): \"{}\" does not fit", label->LogName(), language, label->text);
-  }
-}
-
 void CheckScenes(Player& player) {
   for (const int index : Scenes::I().Indexes()) {
     Owner().Guarded([&] {
       player.GoToScene(index);
       player.Pass(3);
-      CheckLabels(player.options.language);
     });
   }
 }

@@ -23,6 +23,8 @@ int main(int argc, char** argv) try {
 
   app.add_subcommand("content", "Load all content and check it")->callback([&] { CheckLevels(options); CheckContent(options); });
 
+  app.add_subcommand("languages", "Check the tables of all languages")->callback([&] { CheckLanguages(options); });
+
   int frames = 20000;
   CLI::App* monkey = app.add_subcommand("monkey", "Random input across all scenes");
   monkey->add_option("--frames", frames);

@@ -1,10 +1,12 @@
 #include "playtest/player.h"
 
 #include "app/command_line.h"
+#include "data/text/localization_manager.h"
 #include "platform/gfx/display.h"
 #include "platform/gfx/stage.h"
 #include "platform/input/pointer_dispatcher.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/text.h"
 #include "shell/transition_manager.h"
 
 namespace fs = std::filesystem;
@@ -46,6 +48,8 @@ Player::Player(EngineOptions given) : options(std::move(given)) {
 void Player::Restart() {
   game_.reset();
   game_.emplace(options);
+  LocalizationManager& texts = LocalizationManager::I();
+  texts.OnTextMissing.Subscribe(&texts, [](std::string_view key) { if (LocalizationManager::I().CurrentLocale() == "en") Log::Error("no text for \"{}\"", key); });
 }
 
 void Player::KillAndRestart() {
@@ -59,7 +63,19 @@ void Player::KillAndRestart() {
 }
 
 void Player::Frames(int count) {
-  for (int i = 0; i < count; ++i) game_->Step(kStep);
+  constexpr int kFramesBetweenReadings = 30;
+  for (int i = 0; i < count; ++i) {
+    game_->Step(kStep);
+    if (readsLabels && ++frames_ % kFramesBetweenReadings == 0) ReadLabels();
+  }
+}
+
+void Player::ReadLabels() {
+  for (const Text* label : World::I().FindAll<Text>()) {
+    if (label->Overflows() && misfits_.insert(label->text).second) {
+      Log::Error("{} ({}): \"{}\" does not fit", label->LogName(), options.language, label->text);
+    }
+  }
 }
 
 void Player::Pass(float seconds) { Frames(static_cast<int>(std::lround(seconds / kStep))); }
@@ -137,6 +153,8 @@ void Player::SavePicture(const fs::path& file) {
 }
 
 void Player::ExpectCleanLog() {
+  // To the game a missing sound is only worth a warning.
+  if (log.Saw("Sound not found.")) throw PlaytestFailure("the game asked for a sound that it does not have");
   if (log.errors.empty()) return;
   const std::vector<std::string> errors = std::exchange(log.errors, {});
   throw PlaytestFailure(fmt::format("{} errors in the log, first: {}", errors.size(), errors.front()));

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -67,8 +68,14 @@ class Player {
 
   EngineOptions options;
   Log::Recorder log;
+  // Twice a second it looks at every label, and logs an error for one that does not fit.
+  bool readsLabels = true;
 
  private:
+  void ReadLabels();
+
+  int frames_ = 0;
+  std::set<std::string> misfits_;
   TemporaryFolder scratch_;
   std::optional<Game> game_;
 };

@@ -24,3 +24,19 @@ class LocalizationImage : public Component {
 
   std::string stringId;
 };
+
+// Keeps the Image of its object on the logo of the current language.
+class LogoImageHelper : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void OnCreate() override;
+
+  // Swells and shrinks for as long as it lives.
+  void PulseLogoAnimation();
+
+ private:
+  void SetLogo();
+
+  float pulseDuration = 4;
+  float pulseScale = 1.1f;
+};
