@@ -9,7 +9,7 @@ mv "$scratch/first" "$scratch/moved here"
 share="$scratch/moved here/share"
 desktop-file-validate "$share"/applications/*.desktop
 # The project has no home page to name.
-appstreamcli validate --no-net --override=url-homepage-missing=info "$share"/metainfo/*.xml
+appstreamcli validate --no-net "$share"/metainfo/*.xml
 
 cd /
 timeout --preserve-status 4 "$share/../bin/hearthroad" --save-dir "$scratch/saves" >"$scratch/log" 2>&1
