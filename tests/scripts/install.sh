@@ -8,7 +8,6 @@ cmake --install "$1" --prefix "$scratch/first" >/dev/null
 mv "$scratch/first" "$scratch/moved here"
 share="$scratch/moved here/share"
 desktop-file-validate "$share"/applications/*.desktop
-# The project has no home page to name.
 appstreamcli validate --no-net "$share"/metainfo/*.xml
 
 cd /
