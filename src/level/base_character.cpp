@@ -1,7 +1,7 @@
 #include "level/base_character.h"
 
-#include "foundation/utils.h"
 #include "foundation/resource_manager.h"
+#include "foundation/utils.h"
 #include "level/game_manager.h"
 #include "level/level_task_ping_controller.h"
 #include "level/overseer_controller.h"
@@ -33,7 +33,8 @@ BaseResourceObject* DugObject(BaseInObject* object) {
 }  // namespace
 
 void BaseCharacter::Describe(Fields& fields) {
-  FIELDS(Type, IsFake, speed_, resourceIconPrefab_, offsetResourceIcon_, triggerPointEffect_, shadow_, boatEffect_);
+  FIELDS(Type, IsFake, speed_, resourceIconPrefab_, offsetResourceIcon_, triggerPointEffect_, shadow_,
+         boatEffect_);
   ACTION(OnCutAnimationEvent);
   ACTION(OnMineAnimationEvent);
   ACTION(OnBuildAnimationEvent);
@@ -54,7 +55,9 @@ void BaseCharacter::SetPose(const char* flag, bool value) {
 }
 
 void BaseCharacter::SetStage(Stages stage) {
-  const auto doing = [&](WorkPose pose) { return stage == Stages::Working && Target && Target->ActionStage == pose; };
+  const auto doing = [&](WorkPose pose) {
+    return stage == Stages::Working && Target && Target->ActionStage == pose;
+  };
   SetPose("Run", stage == Stages::InWay || stage == Stages::Returning);
   SetPose("Dig", doing(WorkPose::Dig));
   SetPose("Cut", doing(WorkPose::Cut));
@@ -68,13 +71,15 @@ void BaseCharacter::SetStage(Stages stage) {
 }
 
 bool BaseCharacter::IsIdle() const {
-  return stage_ == Stages::Returning ? Backpack.empty() : stage_ != Stages::InWay && stage_ != Stages::Working;
+  return stage_ == Stages::Returning ? Backpack.empty()
+                                     : stage_ != Stages::InWay && stage_ != Stages::Working;
 }
 
 float BaseCharacter::Speed() const {
   float speed = speed_ * SlotUtils::GetSlotPrizeValue(SlotPrizeType::Boots);
   if (GameManager::I().SpeedBonusActive()) speed *= kSpeedBonusFactor;
-  if (GameBonusesManager::I().BonuseIsActive(GameBonus::GameBonusTypes::CharacterMoveSpeed)) speed *= kBoosterFactor;
+  if (GameBonusesManager::I().BonuseIsActive(GameBonus::GameBonusTypes::CharacterMoveSpeed))
+    speed *= kBoosterFactor;
   return speed;
 }
 
@@ -92,7 +97,8 @@ NodePath BaseCharacter::PathTo(Node* goal) const {
   const bool atHome = (stage_ == Stages::Ready || stage_ == Stages::Free) && Home;
   Node* start = atHome || !LastPassedNode ? HomeObject()->node : LastPassedNode;
   NodePath path = OverseerController::GetPathForCharacter(start, goal);
-  if (path.empty() && cachedObject_) path = OverseerController::GetPathForCharacter(cachedObject_->node, goal);
+  if (path.empty() && cachedObject_)
+    path = OverseerController::GetPathForCharacter(cachedObject_->node, goal);
   return path;
 }
 
@@ -164,7 +170,8 @@ void BaseCharacter::MoveToObject(BaseInObject* target, NodePath path) {
 Routine BaseCharacter::WorkingCoroutine(NodePath path) {
   co_await Walk(std::move(path));
   // With every work point taken, it works from where it stands.
-  if (Alive(Target)) currentWorkPoint_ = Target->GetFirstFreePoint(Position(), !dynamic_cast<CampObject*>(Target));
+  if (Alive(Target))
+    currentWorkPoint_ = Target->GetFirstFreePoint(Position(), !dynamic_cast<CampObject*>(Target));
   if (currentWorkPoint_) co_await WalkTo(currentWorkPoint_->WorldPosition(), ERROR_CLOSE_WALK);
   Target->SetCheckmarkActivity(false);
   cachedObject_ = Target;
@@ -233,7 +240,8 @@ void BaseCharacter::OnGetResources(std::vector<Resource> resources) {
   Backpack = std::move(resources);
   if (Backpack.empty()) return;
   if (!resourceIcon_)
-    resourceIcon_ = &resourceIconPrefab_.Instantiate(GameManager::I().Canvas2D, Position() + offsetResourceIcon_);
+    resourceIcon_ =
+        &resourceIconPrefab_.Instantiate(GameManager::I().Canvas2D, Position() + offsetResourceIcon_);
   const auto [type, count] = Backpack.front();
   resourceIcon_->Require<Image>().sprite = (ResourceManager::I().GetResourceSprite(
       fmt::format("{}{:02}", EnumName(type), std::clamp(count, 1, kBiggestLoadPicture))));
@@ -274,7 +282,8 @@ void BaseCharacter::OnBuildAnimationEvent() { OnBaseOneShotAnimationEvent("worke
 
 void BaseCharacter::OnAttackAnimatonEvent() {
   const char* sound = Type == Types::Vozer ? "vozer_attack" : nullptr;
-  if (Type == Types::Duduze) sound = kDuduzeAttacks[Random::Range(0, static_cast<int>(std::size(kDuduzeAttacks)))];
+  if (Type == Types::Duduze)
+    sound = kDuduzeAttacks[Random::Range(0, static_cast<int>(std::size(kDuduzeAttacks)))];
   OnBaseOneShotAnimationEvent(sound);
 }
 

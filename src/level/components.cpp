@@ -13,7 +13,7 @@
 #include "level/upgrades_manager.h"
 
 void RegisterLevelComponents(ComponentRegistry& registry) {
-  registry.Add<BaseCharacter, GameManager, GameResourceManager, GrouppedResourceObjectsSystem, LevelStartController,
-               LevelTaskController, LevelTaskPingController, NoPathController, OverseerController, PinchToZoomCamera,
-               UpgradesManager>();
+  registry.Add<BaseCharacter, GameManager, GameResourceManager, GrouppedResourceObjectsSystem,
+               LevelStartController, LevelTaskController, LevelTaskPingController, NoPathController,
+               OverseerController, PinchToZoomCamera, UpgradesManager>();
 }

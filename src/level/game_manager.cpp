@@ -67,11 +67,12 @@ CampObject* GameManager::campObject() const {
 // The two of a pair share a name but for its level, so they stay a pair while only one has been rebuilt.
 std::vector<PortalObject*> GameManager::Portals() {
   const auto portals = BuildingsOf<PortalObject>(PortalControllers);
-  const auto stem = [](const PortalObject* portal) { return portal->Object().Name().substr(0, portal->Object().Name().size() - 2); };
+  const auto stem = [](const PortalObject* portal) {
+    return portal->Object().Name().substr(0, portal->Object().Name().size() - 2);
+  };
   for (PortalObject* portal : portals) {
-    const auto mirror = std::ranges::find_if(portals, [&](PortalObject* other) {
-      return other != portal && stem(other) == stem(portal);
-    });
+    const auto mirror = std::ranges::find_if(
+        portals, [&](PortalObject* other) { return other != portal && stem(other) == stem(portal); });
     if (mirror != portals.end()) portal->MirrorPortalController = PortalControllers[mirror - portals.begin()];
   }
   return portals;
@@ -80,7 +81,8 @@ std::vector<PortalObject*> GameManager::Portals() {
 Node* GameManager::PortalExit(const Node* node) {
   const auto* portal = dynamic_cast<PortalObject*>(GetObject(node));
   if (portal && !portal->MirrorPortalController) Portals();
-  return portal && portal->MirrorPortalController ? portal->MirrorPortalController->BaseBuildObject->node : nullptr;
+  return portal && portal->MirrorPortalController ? portal->MirrorPortalController->BaseBuildObject->node
+                                                  : nullptr;
 }
 
 std::vector<PortObject*> GameManager::Ports() const { return BuildingsOf<PortObject>(PortControllers); }
@@ -132,7 +134,8 @@ bool GameManager::TorchExistInPosition(Vec2 pos) const {
 
 void GameManager::AddResources(const std::vector<Resource>& resources, bool action) {
   for (const auto& [type, name] : kGathered)
-    AwardHandler::I().UpdateAward(std::string("award_") + name, GameResourceManager::GetCountResource(type, resources));
+    AwardHandler::I().UpdateAward(std::string("award_") + name,
+                                  GameResourceManager::GetCountResource(type, resources));
   GameResourceManager::I().AddResources(resources);
   OnResourcesAdded(resources, action);
   DoResourcesChanged();
@@ -147,7 +150,8 @@ void GameManager::TakeResources(const std::vector<Resource>& resources, BaseInOb
 void GameManager::DoResourcesChanged() {
   const std::vector<Resource>& stock = GameResourceManager::I().Resources;
   for (const auto& [type, name] : kGathered)
-    LevelTaskController::I().UpdateTaskSet(std::string("act_take_") + name, GameResourceManager::GetCountResource(type, stock));
+    LevelTaskController::I().UpdateTaskSet(std::string("act_take_") + name,
+                                           GameResourceManager::GetCountResource(type, stock));
   OnResourcesChanged(stock);
 }
 

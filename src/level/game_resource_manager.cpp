@@ -63,10 +63,14 @@ bool GameResourceManager::RequiredCharactersExits(const std::vector<Resource>& r
 
 bool GameResourceManager::RequiredResourceExistMaxCharacters(Resource resource) const {
   switch (resource.Type) {
-    case Worker: return resource.Count <= GameManager::I().campObject()->MaxCharacters();
-    case Duduze: return resource.Count <= (Jason ? 1 : 0);
-    case Resource::Types::Vozer: return resource.Count <= (Vozer ? 1 : 0);
-    default: return resource.Count <= GetCountResource(resource.Type, Resources);
+    case Worker:
+      return resource.Count <= GameManager::I().campObject()->MaxCharacters();
+    case Duduze:
+      return resource.Count <= (Jason ? 1 : 0);
+    case Resource::Types::Vozer:
+      return resource.Count <= (Vozer ? 1 : 0);
+    default:
+      return resource.Count <= GetCountResource(resource.Type, Resources);
   }
 }
 
@@ -77,7 +81,8 @@ int GameResourceManager::GetCountResource(Resource::Types type, const std::vecto
   return count;
 }
 
-std::vector<Resource> GameResourceManager::GetDeltaResource(std::vector<Resource> source, const std::vector<Resource>& dest) {
+std::vector<Resource> GameResourceManager::GetDeltaResource(std::vector<Resource> source,
+                                                            const std::vector<Resource>& dest) {
   for (Resource& entry : source) entry.Count = std::abs(entry.Count - GetCountResource(entry.Type, dest));
   return source;
 }

@@ -21,14 +21,17 @@ void GrouppedResourceObjectsSystem::AddResourceObject(GrouppedResourceObject* re
   auto& group = groupsDictionary_[resourceObject->GroupName];
   if (std::ranges::count(group, resourceObject)) return;
   group.push_back(resourceObject);
-  resourceObject->InteractionCompleted.Subscribe(this, &GrouppedResourceObjectsSystem::OnResourceObjectInteractionCompleted);
+  resourceObject->InteractionCompleted.Subscribe(
+      this, &GrouppedResourceObjectsSystem::OnResourceObjectInteractionCompleted);
 }
 
 bool GrouppedResourceObjectsSystem::GroupInteractionsIsCompleted(const std::string& groupName) const {
-  return std::ranges::all_of(groupsDictionary_.at(groupName), &GrouppedResourceObject::InteractionIsCompleted);
+  return std::ranges::all_of(groupsDictionary_.at(groupName),
+                             &GrouppedResourceObject::InteractionIsCompleted);
 }
 
-void GrouppedResourceObjectsSystem::OnResourceObjectInteractionCompleted(GrouppedResourceObject* resourceObject) {
+void GrouppedResourceObjectsSystem::OnResourceObjectInteractionCompleted(
+    GrouppedResourceObject* resourceObject) {
   resourceObject->InteractionCompleted.Unsubscribe(this);
   if (!GroupInteractionsIsCompleted(resourceObject->GroupName)) return;
   const auto group = groupsDictionary_.extract(resourceObject->GroupName);

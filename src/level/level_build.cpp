@@ -61,7 +61,12 @@ void GameManager::DoInit(const Level& level, int levelNumber) {
   for (SceneObject* fog : fogObjects_) fog->SetActive(AnyTorchExist);
 
   using enum Resource::Types;
-  AddResources({{Food, level.StartFood}, {Stone, level.StartStone}, {Wood, level.StartWood}, {Gold, level.StartGold}, {Gem, level.StartGem}}, false);
+  AddResources({{Food, level.StartFood},
+                {Stone, level.StartStone},
+                {Wood, level.StartWood},
+                {Gold, level.StartGold},
+                {Gem, level.StartGem}},
+               false);
   LevelTaskController::I().OnTaskComplete.Subscribe(this, &GameManager::OnTaskComplete);
   inited_ = true;
   FindRivers();
@@ -116,7 +121,8 @@ void GameManager::LinkBuilding(const std::string& id, const LayerObject& record,
   controller.BaseBuildObject->buildObjectController = &controller;
 
   if (dynamic_cast<ProductionBuildObject*>(object)) {
-    if (record.JoinObjectsIDs.empty()) Refuse("{}: Для добывающих зданий требуется joined drop placement!!!", id);
+    if (record.JoinObjectsIDs.empty())
+      Refuse("{}: Для добывающих зданий требуется joined drop placement!!!", id);
     controller.DropPointID = record.JoinObjectsIDs.front();
     ProductionBuildsControllers.push_back(&controller);
   } else if (dynamic_cast<PortalObject*>(object)) {
@@ -150,7 +156,8 @@ void GameManager::LinkObject(const std::string& id, const LayerObject& record, B
 
 Routine GameManager::SettleCharacter(std::string marker, Node* node) {
   co_await Until([this] { return inited_; });
-  auto& home = Template::Named("Objects/characterHomeObject").Make<CharacterHomeObject>(&ParentObjects(), node->Position);
+  auto& home = Template::Named("Objects/characterHomeObject")
+                   .Make<CharacterHomeObject>(&ParentObjects(), node->Position);
   home.node = node;
   if (marker == "jason")
     campObject()->SpawnJason(&home);
@@ -169,7 +176,9 @@ void GameManager::FindRivers() {
     if (std::erase_if(around, [&](Node* node) { return std::ranges::count(port->CustomData, node) > 0; }))
       shore.insert(around.begin(), around.end());
   }
-  const auto navigable = [&](Node* node) { return IsPort(node) || (!IsObject(node) && !shore.contains(node)); };
+  const auto navigable = [&](Node* node) {
+    return IsPort(node) || (!IsObject(node) && !shore.contains(node));
+  };
   const std::vector<PortObject*> ports = Ports();
   for (size_t a = 0; a < ports.size(); ++a)
     for (size_t b = 0; b < a; ++b)
@@ -182,7 +191,8 @@ SceneObject& GameManager::ParentObjects() {
   return *parentObjects_;
 }
 
-BaseInObject* GameManager::Spawn(const std::string& fullKey, Node* node, Vec2 position, const LayerObject* record) {
+BaseInObject* GameManager::Spawn(const std::string& fullKey, Node* node, Vec2 position,
+                                 const LayerObject* record) {
   const Template source = ObjectTemplate(fullKey);
   if (!source) Refuse("there is no object template \"{}\"", fullKey);
   SceneObject& made = source.InstantiateInactive(&ParentObjects());
@@ -207,7 +217,8 @@ BaseInObject* GameManager::SpawnObject(const std::string& fullKey, Node* node) {
   return ObjectTemplate(fullKey) ? Spawn(fullKey, node, node->Position, nullptr) : nullptr;
 }
 
-BaseInObject* GameManager::SpawnObjectItem(Resource::Types type, int upgrade, Vec2 position, Node* from, Node* node) {
+BaseInObject* GameManager::SpawnObjectItem(Resource::Types type, int upgrade, Vec2 position, Node* from,
+                                           Node* node) {
   if (!node) {
     node = PointNodes[NewId()] = graph.MakeNode(position);
     graph.AddNode(from, node);
@@ -221,6 +232,7 @@ BaseInObject* GameManager::SpawnObjectItem(Resource::Types type, int upgrade, Ve
 void GameManager::Abandon() {
   inited_ = false;
   StopRoutines();
-  for (BuildObjectController* controller : World::I().FindAll<BuildObjectController>()) controller->Object().Destroy();
+  for (BuildObjectController* controller : World::I().FindAll<BuildObjectController>())
+    controller->Object().Destroy();
   ParentObjects().DestroyChildren();
 }

@@ -113,8 +113,8 @@ int GameManager::TimeScore() const { return static_cast<int>(std::max(LevelTime 
 
 void GameManager::AddTimeScore() {
   const int amount = TimeScore();
-  GameGUIManager::I().ShowEndPopupScores(timeBarPoint_->WorldPosition(), scoreRectTransform_->WorldPosition(), amount,
-                                         [this, amount] { SetScores(scores_ + amount); });
+  GameGUIManager::I().ShowEndPopupScores(timeBarPoint_->WorldPosition(), scoreRectTransform_->WorldPosition(),
+                                         amount, [this, amount] { SetScores(scores_ + amount); });
 }
 
 void GameManager::DoFinishLevel(int stars) {

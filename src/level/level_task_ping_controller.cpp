@@ -12,8 +12,8 @@
 namespace {
 
 // The tasks, less their two digits, that ask for any building of a kind to reach a level.
-constexpr std::string_view kExceptionBuildTaskKeys[] = {"act_build_farm", "act_build_sawmill", "act_build_quarry",
-                                                        "act_build_goldmine", "act_build_tent"};
+constexpr std::string_view kExceptionBuildTaskKeys[] = {
+    "act_build_farm", "act_build_sawmill", "act_build_quarry", "act_build_goldmine", "act_build_tent"};
 
 bool HasLevels(const BuildObject* building) {
   return dynamic_cast<const ProductionBuildObject*>(building) || dynamic_cast<const CampObject*>(building);
@@ -36,7 +36,8 @@ void LevelTaskPingController::Describe(Fields& fields) {
 void LevelTaskPingController::DoInit(const Level& level) {
   for (const auto& task : {level.Task1, level.Task2, level.Task3})
     if (task && !task->Key.empty()) InitPins(task->Key);
-  OverseerController::I().OnNotEnoughtResources.Subscribe(this, &LevelTaskPingController::OnNotEnoughtResources);
+  OverseerController::I().OnNotEnoughtResources.Subscribe(this,
+                                                          &LevelTaskPingController::OnNotEnoughtResources);
 }
 
 std::string LevelTaskPingController::GetActionKey(const std::string& taskKey) {
@@ -49,7 +50,8 @@ void LevelTaskPingController::InitPins(const std::string& taskKey) {
   const std::string stem = actionKey.substr(0, actionKey.size() - 2);
   const bool anyOfKind = std::ranges::count(kExceptionBuildTaskKeys, stem) > 0;
   const GameManager& game = GameManager::I();
-  for (BaseInObject* obj : anyOfKind ? game.GetObjectsOnStartWithActionKey(stem) : game.GetObjectsOnActionKey(actionKey)) {
+  for (BaseInObject* obj :
+       anyOfKind ? game.GetObjectsOnStartWithActionKey(stem) : game.GetObjectsOnActionKey(actionKey)) {
     const auto* building = dynamic_cast<BuildObject*>(obj);
     if (!building) {
       if (!usedPins_.contains(obj)) usedPins_[obj] = MakePin(obj);
@@ -64,7 +66,8 @@ void LevelTaskPingController::InitPins(const std::string& taskKey) {
 }
 
 SceneObject* LevelTaskPingController::MakePin(const BaseInObject* obj) const {
-  SceneObject& pin = pinPrefab_.Instantiate(GameManager::I().Canvas2D, obj->Object().Position() + obj->OffsetPanelsTop);
+  SceneObject& pin =
+      pinPrefab_.Instantiate(GameManager::I().Canvas2D, obj->Object().Position() + obj->OffsetPanelsTop);
   pin.Require<CanvasGroup>().alpha = 0;
   return &pin;
 }
@@ -75,7 +78,8 @@ void LevelTaskPingController::DisablePin(BaseInObject* obj) {
 
 void LevelTaskPingController::DisablePin(BuildObjectController* obj) {
   const auto entry = buildObjectsUsedPins_.find(obj);
-  if (entry == buildObjectsUsedPins_.end() || obj->BaseBuildObject->Upgrade + 1 < entry->second.NeedUpgrade) return;
+  if (entry == buildObjectsUsedPins_.end() || obj->BaseBuildObject->Upgrade + 1 < entry->second.NeedUpgrade)
+    return;
   entry->second.Pin->Destroy();
   buildObjectsUsedPins_.erase(entry);
 }
@@ -109,7 +113,9 @@ Routine LevelTaskPingController::PingIteration() {
 }
 
 void LevelTaskPingController::ShowPins(float alpha) {
-  const auto show = [&](SceneObject* pin, bool wanted) { pin->Require<CanvasGroup>().alpha = wanted ? alpha : 0; };
+  const auto show = [&](SceneObject* pin, bool wanted) {
+    pin->Require<CanvasGroup>().alpha = wanted ? alpha : 0;
+  };
   for (const auto& [obj, pin] : usedPins_) show(pin, StillStands(obj));
   for (const auto& [controller, pin] : buildObjectsUsedPins_) {
     const BuildObject* building = controller->BaseBuildObject;
@@ -123,5 +129,6 @@ void LevelTaskPingController::OnNotEnoughtResources(const std::vector<Resource>&
   });
   if (missing == resources.end()) return;
   if (missing->Type == Resource::Types::Worker) return GameManager::I().campObject()->PingNoResource();
-  for (BaseInObject* supplier : GameManager::I().GetObjectsWithResource(missing->Type)) supplier->PingNoResource();
+  for (BaseInObject* supplier : GameManager::I().GetObjectsWithResource(missing->Type))
+    supplier->PingNoResource();
 }

@@ -75,45 +75,56 @@ BaseInObject* ObjectRegistry::GetObjectOnNamePart(std::string_view namePart) con
 }
 
 List ObjectRegistry::GetNearestObjects(Vec2 position, std::string_view namePart, float maxDistance) const {
-  const auto distance = [&](BaseInObject* object) { return glm::distance(object->Object().Position(), position); };
-  List objects = Where(Named(GetAllObjects(), namePart),
-                       [&](BaseInObject* object) { return maxDistance <= 0 || distance(object) <= maxDistance; });
+  const auto distance = [&](BaseInObject* object) {
+    return glm::distance(object->Object().Position(), position);
+  };
+  List objects = Where(Named(GetAllObjects(), namePart), [&](BaseInObject* object) {
+    return maxDistance <= 0 || distance(object) <= maxDistance;
+  });
   std::multimap<float, BaseInObject*> byDistance;
   for (BaseInObject* object : objects) byDistance.emplace(distance(object), object);
   std::ranges::transform(byDistance, objects.begin(), [](const auto& entry) { return entry.second; });
   return objects;
 }
 
-BaseInObject* ObjectRegistry::GetNearestObject(Vec2 position, std::string_view namePart, const List& exceptions) const {
+BaseInObject* ObjectRegistry::GetNearestObject(Vec2 position, std::string_view namePart,
+                                               const List& exceptions) const {
   return First(Where(GetNearestObjects(position, namePart),
                      [&](BaseInObject* object) { return std::ranges::count(exceptions, object) == 0; }));
 }
 
-BaseInObject* ObjectRegistry::GetAnyObject(Vec2 position, std::string_view namePart, float maxDistance) const {
+BaseInObject* ObjectRegistry::GetAnyObject(Vec2 position, std::string_view namePart,
+                                           float maxDistance) const {
   return First(GetNearestObjects(position, namePart, maxDistance));
 }
 
-BaseInObject* ObjectRegistry::GetResourcesDropPointObject(Vec2 position, std::string_view namePart, float maxDistance) const {
+BaseInObject* ObjectRegistry::GetResourcesDropPointObject(Vec2 position, std::string_view namePart,
+                                                          float maxDistance) const {
   return First(Where(GetNearestObjects(position, namePart, maxDistance), Is<ResourcesDropPoint>));
 }
 
-BaseInObject* ObjectRegistry::GetResourceObject(Vec2 position, std::string_view namePart, float maxDistance) const {
-  return First(Where(GetNearestObjects(position, namePart, maxDistance), Is<EnemyObject, NormalResourceObject>));
+BaseInObject* ObjectRegistry::GetResourceObject(Vec2 position, std::string_view namePart,
+                                                float maxDistance) const {
+  return First(
+      Where(GetNearestObjects(position, namePart, maxDistance), Is<EnemyObject, NormalResourceObject>));
 }
 
-List ObjectRegistry::GetAllResourceObjects(Vec2 position, std::string_view namePart, float maxDistance) const {
+List ObjectRegistry::GetAllResourceObjects(Vec2 position, std::string_view namePart,
+                                           float maxDistance) const {
   return Where(GetNearestObjects(position, namePart, maxDistance), Is<NormalResourceObject>);
 }
 
 BaseInObject* ObjectRegistry::GetResourceObject(Resource::Types resourceType) const {
-  return First(Where(GetAllObjects(), [&](BaseInObject* object) { return CanBeGathered(object, resourceType); }));
+  return First(
+      Where(GetAllObjects(), [&](BaseInObject* object) { return CanBeGathered(object, resourceType); }));
 }
 
 List ObjectRegistry::GetObjectsWithResource(Resource::Types resourceType) const {
   return Where(GetAllObjects(), [&](BaseInObject* object) {
     if (const auto* producer = dynamic_cast<ProductionBuildObject*>(object))
       return producer->Upgrade > 0 && Holds(producer->DropResources, resourceType);
-    if (const auto* market = dynamic_cast<MarketPlaceObject*>(object)) return Holds(market->Resources, resourceType);
+    if (const auto* market = dynamic_cast<MarketPlaceObject*>(object))
+      return Holds(market->Resources, resourceType);
     return CanBeGathered(object, resourceType);
   });
 }
@@ -124,5 +135,6 @@ List ObjectRegistry::GetObjectsOnActionKey(std::string_view actionKey) const {
 
 List ObjectRegistry::GetObjectsOnStartWithActionKey(std::string_view startWithActionKey) const {
   const std::string start = LowerCase(startWithActionKey);
-  return Where(objects_, [&](BaseInObject* object) { return LowerCase(object->KeyAction).starts_with(start); });
+  return Where(objects_,
+               [&](BaseInObject* object) { return LowerCase(object->KeyAction).starts_with(start); });
 }

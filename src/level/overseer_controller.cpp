@@ -44,7 +44,9 @@ bool WaitsForShrine(const BaseInObject* obj) {
 
 }  // namespace
 
-void OverseerController::Describe(Fields& fields) { FIELDS(offsetNopePaths_, nopePathPrefab_, noPathController_); }
+void OverseerController::Describe(Fields& fields) {
+  FIELDS(offsetNopePaths_, nopePathPrefab_, noPathController_);
+}
 
 void OverseerController::OnStart() { StartRoutine(WorkerQueue()); }
 
@@ -80,7 +82,8 @@ OverseerController::Verdict OverseerController::Judge(BaseInObject* obj) const {
   const bool underWay = orderObjects_.contains(obj);
   if (!underWay && ObjectInOrder(obj)) return Verdict::Cancel;
   const bool hasRoom = obj->MultiplyWorkers ? obj->OrderCounts < obj->MaxMultiplyWorkers : !underWay;
-  if (!hasRoom || IsCleared(obj) || !obj->Available || !obj->Clickable || !obj->CanBeUsed() || !obj->FreePointExist())
+  if (!hasRoom || IsCleared(obj) || !obj->Available || !obj->Clickable || !obj->CanBeUsed() ||
+      !obj->FreePointExist())
     return Verdict::Ignore;
   if (CutOffHome(obj)) return Verdict::PathBlocked;
   if (WaitsForShrine(obj)) return Verdict::Ignore;
@@ -200,7 +203,8 @@ void OverseerController::BuildBlockedPath(const NodePath& path) {
   GameManager& game = GameManager::I();
 
   Vec2 place = path[0]->Position;
-  if (path[0] == game.campObject()->node && path.size() > 1) place = MoveTowards(place, path[1]->Position, kClearOfCamp);
+  if (path[0] == game.campObject()->node && path.size() > 1)
+    place = MoveTowards(place, path[1]->Position, kClearOfCamp);
   Vec2 lastDot = place;
   Color color;
   std::vector<SceneObject*> dots;
@@ -219,7 +223,8 @@ void OverseerController::BuildBlockedPath(const NodePath& path) {
   }
 
   for (BaseInObject* obj : game.GetObjects(path)) {
-    if (Alive(obj) && obj->node != path.back() && obj != game.campObject() && obj->Object().IsActive() && !obj->node->IsFree)
+    if (Alive(obj) && obj->node != path.back() && obj != game.campObject() && obj->Object().IsActive() &&
+        !obj->node->IsFree)
       obj->StartNoPathPulsate(kPulses, kPulseSpeed);
   }
   noPathController_->Show(std::move(dots));

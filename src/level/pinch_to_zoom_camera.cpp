@@ -14,7 +14,8 @@ Vec2 InPixels(Vec2 screen) { return screen * Service<Display>().PixelsPerUnit();
 }  // namespace
 
 void PinchToZoomCamera::Describe(Fields& fields) {
-  FIELDS(zoomOutMin_, zoomOutMax_, scrollSpeed_, zoomSpeed_, initializeDelay_, Duration, MaxSwipeDetectTime, SwipeTime, MinSwipeDistance);
+  FIELDS(zoomOutMin_, zoomOutMax_, scrollSpeed_, zoomSpeed_, initializeDelay_, Duration, MaxSwipeDetectTime,
+         SwipeTime, MinSwipeDistance);
   OPTIONAL_FIELDS(camera_, shadowObject_);
 }
 
@@ -49,7 +50,8 @@ void PinchToZoomCamera::SwipeGesture(const Touch& finger) {
     MoveCamera(InPixels(finger.delta));
   } else if (finger.phase == TouchPhase::Ended && held < MaxSwipeDetectTime &&
              glm::distance(position, swipeStartPosition_) > MinSwipeDistance) {
-    glide_ = StartRoutine(Glide(GetNewNegativePosition(swipeStartPosition_, position), SwipeTime, kOutQuintic));
+    glide_ =
+        StartRoutine(Glide(GetNewNegativePosition(swipeStartPosition_, position), SwipeTime, kOutQuintic));
   }
 }
 

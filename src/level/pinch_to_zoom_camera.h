@@ -19,7 +19,9 @@ class PinchToZoomCamera : public Component {
   // Against a finger's movement, which is in pixels.
   void MoveCamera(Vec2 cameraOffset);
   Vec2 GetNewPosition(Vec2 startTouch, Vec2 secondTouch) const;
-  Vec2 GetNewNegativePosition(Vec2 startTouch, Vec2 secondTouch) const { return GetNewPosition(secondTouch, startTouch); }
+  Vec2 GetNewNegativePosition(Vec2 startTouch, Vec2 secondTouch) const {
+    return GetNewPosition(secondTouch, startTouch);
+  }
   void SetZoomPause(bool value) { isPaused_ = value; }
   static float NegativeValueFix(float value) { return value >= 0 ? 1 : -1; }
 

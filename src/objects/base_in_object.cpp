@@ -44,7 +44,8 @@ void BaseInObject::Describe(Fields& fields) {
 
 void BaseInObject::OnCreate() {
   // Unless the template lists them, the work points are the children of "WorkPoints".
-  if (const SceneObject* points = Object().Find("WorkPoints"); points && WorkPoints.empty()) WorkPoints = points->Children();
+  if (const SceneObject* points = Object().Find("WorkPoints"); points && WorkPoints.empty())
+    WorkPoints = points->Children();
   occupiedPoints_.assign(WorkPoints.size(), false);
   InitOverlay();
   CountStages = CountCharacters();
@@ -132,18 +133,23 @@ int BaseInObject::CountCharacters() const {
   return count;
 }
 
-bool BaseInObject::EnoughResources() const { return GameManager::I().RequiredResourcesExist(RequiredResources); }
+bool BaseInObject::EnoughResources() const {
+  return GameManager::I().RequiredResourcesExist(RequiredResources);
+}
 bool BaseInObject::EnoughResourcesWithCharacters() const {
   return GameManager::I().RequiredResourcesExistMaxCharacters(RequiredResources);
 }
-bool BaseInObject::EnoughCharacters() const { return GameManager::I().RequiredCharactersExits(RequiredResources); }
+bool BaseInObject::EnoughCharacters() const {
+  return GameManager::I().RequiredCharactersExits(RequiredResources);
+}
 
 Routine BaseInObject::Use(Handover) { co_await NextFrame(); }
 
 float BaseInObject::DeltaTimeWork() const {
   float step = Time::Delta();
   if (GameManager::I().WorkBonusActive()) step *= kWorkBonusFactor;
-  if (GameBonusesManager::I().BonuseIsActive(GameBonus::GameBonusTypes::CharacterWorkSpeed)) step *= kBoosterFactor;
+  if (GameBonusesManager::I().BonuseIsActive(GameBonus::GameBonusTypes::CharacterWorkSpeed))
+    step *= kBoosterFactor;
   return step;
 }
 
@@ -176,7 +182,9 @@ void BaseInObject::AddScore(int points) const { GameManager::I().AddScores(Posit
 void BaseInObject::AdvanceAward(const std::string& key) { AwardHandler::I().UpdateAward(key, 1); }
 void BaseInObject::PlaySound(const std::string& name) { AudioWrapper::I().PlaySfx(name); }
 void BaseInObject::DisablePin() { LevelTaskPingController::I().DisablePin(this); }
-void BaseInObject::SetSprite(const Sprite& sprite) const { Object().Require<SpriteRenderer>().sprite = sprite; }
+void BaseInObject::SetSprite(const Sprite& sprite) const {
+  Object().Require<SpriteRenderer>().sprite = sprite;
+}
 
 SceneObject* BaseInObject::GetFirstFreePoint(Vec2 position, bool occupy) {
   std::optional<size_t> nearest;
@@ -236,7 +244,8 @@ void BaseInObject::UpdateFlag(int number) {
 
 HudBar* BaseInObject::Bar(HudBar*& bar, const Template& prefab) {
   const bool mirrored = Flip && &bar == &workBar_;
-  if (!bar && IsAlive()) bar = &MakeMark(prefab, offsetWorkBar * Vec2(mirrored ? -1 : 1, 1)).Require<HudBar>();
+  if (!bar && IsAlive())
+    bar = &MakeMark(prefab, offsetWorkBar * Vec2(mirrored ? -1 : 1, 1)).Require<HudBar>();
   return Alive(bar) ? bar : nullptr;
 }
 

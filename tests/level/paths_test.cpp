@@ -7,7 +7,8 @@ TEST(Paths, TheSearchesAgreeWithListingEveryPath) {
   const auto free = [](Node* node) { return node->IsFree; };
   const auto length = [](const NodePath& path) {
     float sum = 0;
-    for (size_t i = 1; i < path.size(); ++i) sum += AstarAlgorithm::GetHeuristicPathLength(path[i - 1], path[i]);
+    for (size_t i = 1; i < path.size(); ++i)
+      sum += AstarAlgorithm::GetHeuristicPathLength(path[i - 1], path[i]);
     return sum;
   };
   for (int round = 0; round < 500; ++round) {
@@ -27,6 +28,8 @@ TEST(Paths, TheSearchesAgreeWithListingEveryPath) {
       if (shortest == 0 || length(path) < shortest) shortest = length(path);
     }
     ASSERT_NEAR(length(AstarAlgorithm::CalculatePath(nodes[0], nodes[8])), shortest, 0.01f) << round;
-    ASSERT_THAT(AstarAlgorithm::NodesBetween(nodes[0], nodes[8], free), testing::UnorderedElementsAreArray(between)) << round;
+    ASSERT_THAT(AstarAlgorithm::NodesBetween(nodes[0], nodes[8], free),
+                testing::UnorderedElementsAreArray(between))
+        << round;
   }
 }

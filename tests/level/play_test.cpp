@@ -11,8 +11,9 @@ namespace {
 
 using enum Resource::Types;
 
-const std::string kRoad = "task act_clear_wood01\ntimes 20 30 40 50\nroad -800,0 800,0\nby tent01 -700,180\n"
-                          "on log=obst_wood01 400,0\nby near=food02 -400,-130\nby far=food02 650,-130\n";
+const std::string kRoad =
+    "task act_clear_wood01\ntimes 20 30 40 50\nroad -800,0 800,0\nby tent01 -700,180\n"
+    "on log=obst_wood01 400,0\nby near=food02 -400,-130\nby far=food02 650,-130\n";
 
 TEST_F(LevelTest, AWinIsSavedAtOnceAndAnOverrunScoresNothing) {
   Boot(kRoad, UserData::kHardMode);
@@ -56,8 +57,9 @@ TEST_F(LevelTest, ABlockedOrTooDearOrderCostsNothing) {
 }
 
 TEST_F(LevelTest, CancellingAPartlyServedOrderRefundsItAndSendsTheWorkerHome) {
-  Boot("task act_clear_wood03\nstock food 4\nroad -800,0 800,0\nby tent02 -700,180\n"
-       "by far=food01 750,-130\nby jam=obst_wood03 -400,-160");
+  Boot(
+      "task act_clear_wood03\nstock food 4\nroad -800,0 800,0\nby tent02 -700,180\n"
+      "by far=food01 750,-130\nby jam=obst_wood03 -400,-160");
   level->Take("far");
   level->Take("jam");
   player.Pass(2);
@@ -95,15 +97,17 @@ TEST_F(LevelTest, EachBonusActsWhileItRunsAndDrainsTheOthers) {
 }
 
 TEST_F(LevelTest, LoadsComeHomeByBoatAndThroughPortals) {
-  Boot("task act_take_wood 3\nupgrades port 1 portalblue 1\nroad -900,0 -500,0\nby tent01 -800,180\n"
-       "on port01 -500,0\nferry -380,0 -20,0\nroad 100,0 600,0\non port01 100,0\non portalblue01 600,0\n"
-       "road 600,-400 0,-400\non portalblue01 600,-400\non load=wood03 0,-400");
+  Boot(
+      "task act_take_wood 3\nupgrades port 1 portalblue 1\nroad -900,0 -500,0\nby tent01 -800,180\n"
+      "on port01 -500,0\nferry -380,0 -20,0\nroad 100,0 600,0\non port01 100,0\non portalblue01 600,0\n"
+      "road 600,-400 0,-400\non portalblue01 600,-400\non load=wood03 0,-400");
   level->Take("load");
   const BaseCharacter& worker = *GameResourceManager::I().Characters.at(0);
   int crossings = 0;
   for (bool afloat = false; !LevelPlayer::Finished() && Rules().PassedTime() < 60; player.Frames()) {
     const Vec2 place = worker.Object().Position();
-    if (std::exchange(afloat, worker.BoatEquiped()) != worker.BoatEquiped() && worker.BoatEquiped()) ++crossings;
+    if (std::exchange(afloat, worker.BoatEquiped()) != worker.BoatEquiped() && worker.BoatEquiped())
+      ++crossings;
     if (place.y > -150 && std::abs(place.x + 200) < 150) ASSERT_TRUE(afloat) << place.x;
     if (place.x > 200) ASSERT_FALSE(afloat || std::abs(place.y + 200) < 50) << place.x << "," << place.y;
   }
@@ -124,7 +128,8 @@ TEST_F(LevelTest, AFaultyLevelIsRefusedByName) {
     PutLevelFile(text.replace(text.find(sound), std::string_view(sound).size(), faulty));
     player.Restart();
     player.GoToScene(TransitionManager::ID_SCENE_GAME);
-    EXPECT_TRUE(player.PassUntil([] { return TransitionManager::GetIDCurrentScene() != TransitionManager::ID_SCENE_GAME; }));
+    EXPECT_TRUE(player.PassUntil(
+        [] { return TransitionManager::GetIDCurrentScene() != TransitionManager::ID_SCENE_GAME; }));
     EXPECT_TRUE(player.log.TakeError(error)) << error;
   }
 }

@@ -11,7 +11,10 @@ TEST(LevelSource, AFaultIsReportedWithItsLine) {
       {"ferry 0,300 400,300", "no port near"},
   };
   for (const auto& [line, error] : cases) {
-    const auto bake = [&] { levels::LevelFile(levels::Parse(std::string("road -800,0 1200,0\nby tent01 -700,180\n") + line)); };
-    EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(testing::StartsWith("level:3:"), testing::HasSubstr(error))));
+    const auto bake = [&] {
+      levels::LevelFile(levels::Parse(std::string("road -800,0 1200,0\nby tent01 -700,180\n") + line));
+    };
+    EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(
+                          testing::AllOf(testing::StartsWith("level:3:"), testing::HasSubstr(error))));
   }
 }

@@ -44,14 +44,15 @@ Outline Smoothed(const Outline& places, bool closed) {
   for (long i = 0; i < count - !closed; ++i) {
     const Point a = at(i), b = at(i + 1), leaving = (b - at(i - 1)) / 2.0f, arriving = (at(i + 2) - a) / 2.0f;
     for (float t = 0; t < 1; t += 14 / std::max(14.0f, glm::distance(a, b))) {
-      line.push_back(a + (b - a) * (t * t * (3 - 2 * t)) + (leaving * (1 - t) - arriving * t) * (t * (1 - t)));
+      line.push_back(a + (b - a) * (t * t * (3 - 2 * t)) +
+                     (leaving * (1 - t) - arriving * t) * (t * (1 - t)));
     }
   }
   return line;
 }
 
-// Writes a level's background as SVG. Only the shapes are made here: the land's sheet gives each class its paint,
-// and says with data-scatter what grows where.
+// Writes a level's background as SVG. Only the shapes are made here: the land's sheet gives each class its
+// paint, and says with data-scatter what grows where.
 class BackgroundPainter {
  public:
   BackgroundPainter(const levels::Source& source, const Sheet& land, int seed)
@@ -105,8 +106,11 @@ class BackgroundPainter {
     Outline top = Smoothed(feature.points, true);
     if (feature.name == "cliff") {
       for (Point& p : top) p += Point(0, Between(-5, 5));
-      for (const auto& [style, drop] : {std::pair("cliff-shade", 84), {"cliff-foot", 66}, {"cliff-ledge", 42},
-                                        {"cliff-face", 34}, {"cliff-lip", 9}}) {
+      for (const auto& [style, drop] : {std::pair("cliff-shade", 84),
+                                        {"cliff-foot", 66},
+                                        {"cliff-ledge", 42},
+                                        {"cliff-face", 34},
+                                        {"cliff-lip", 9}}) {
         svg_ += fmt::format(R"svg(<g transform="translate(0 {})">)svg", drop);
         Layer(style, top, true, 4);
         svg_ += "</g>";
@@ -128,8 +132,10 @@ class BackgroundPainter {
       waters_.push_back({Smoothed(feature.points, width == 0), width});
     }
     // Layer by layer, so that a river runs into the sea without a bank between them.
-    for (const auto& [style, reach] : {std::pair("bank", 128.0f), {"beach", 114}, {"wet", 46}, {"foam", 22}}) {
-      for (const Water& w : waters_) Layer(style, w.line, !w.width, 4, w.width + reach * (w.width ? 0.6f : 1));
+    for (const auto& [style, reach] :
+         {std::pair("bank", 128.0f), {"beach", 114}, {"wet", 46}, {"foam", 22}}) {
+      for (const Water& w : waters_)
+        Layer(style, w.line, !w.width, 4, w.width + reach * (w.width ? 0.6f : 1));
     }
     for (const Water& w : waters_) Layer("water", w.line, !w.width, 2, w.width);
     for (const Water& w : waters_) {
@@ -193,7 +199,8 @@ class BackgroundPainter {
     if (zone == "patch") return true;
     if (zone == "water") return ShoreDistance(p) < -radius && IsClear(p, 0);
     if (ShoreDistance(p) < kShoreClearance + radius / 2) return false;
-    if (zone == "road") return std::ranges::any_of(roads_, [&](auto& road) { return DistanceTo(road, p) < 34; });
+    if (zone == "road")
+      return std::ranges::any_of(roads_, [&](auto& road) { return DistanceTo(road, p) < 34; });
     if (std::ranges::any_of(bare_, [&](auto& edge) { return DistanceTo(edge, p) < 34; }) ||
         std::ranges::any_of(fields_, [&](auto& field) { return Encloses(field, p); })) {
       return false;
@@ -209,8 +216,9 @@ class BackgroundPainter {
 
   void Stand(const std::string& id, Point p, float scale, float radius) {
     crowns_.emplace_back(p, radius);
-    standing_.push_back({p, fmt::format(R"svg(<use href="#{}" transform="translate({:.0f} {:.0f}) scale({:.2f})"/>)svg",
-                                        id, p.x, -p.y, scale)});
+    standing_.push_back(
+        {p, fmt::format(R"svg(<use href="#{}" transform="translate({:.0f} {:.0f}) scale({:.2f})"/>)svg", id,
+                        p.x, -p.y, scale)});
   }
 
   // A sprite with data-scatter="ZONE COUNT" is set down up to that many times, where it fits the zone.
@@ -230,7 +238,8 @@ class BackgroundPainter {
   }
 
   void PutStanding() {
-    std::ranges::sort(standing_, {}, [](const Standing& one) { return std::pair(-one.place.y, one.place.x); });
+    std::ranges::sort(standing_, {},
+                      [](const Standing& one) { return std::pair(-one.place.y, one.place.x); });
     for (const Standing& one : std::exchange(standing_, {})) svg_ += one.svg;
   }
 
@@ -249,7 +258,8 @@ class BackgroundPainter {
 std::string LayoutOf(const Path& file) {
   std::string layout;
   for (const std::string& line : Split(ReadFile(file), "\n")) {
-    if (!line.starts_with("times") && !line.starts_with("walk") && !line.starts_with('#')) layout += line + '\n';
+    if (!line.starts_with("times") && !line.starts_with("walk") && !line.starts_with('#'))
+      layout += line + '\n';
   }
   return layout;
 }
@@ -261,7 +271,8 @@ void PaintBackgrounds(Bakery& bakery) {
     bakery.Try(bakery.NameOf(file), [&] {
       const levels::Source source = levels::Load(file);
       Path sheet = fmt::format("scenery/{}.svg", source.land);
-      if (!std::filesystem::exists(bakery.Content() / "art" / sheet)) sheet = fmt::format("scenery/{}.svg", kHomeLand);
+      if (!std::filesystem::exists(bakery.Content() / "art" / sheet))
+        sheet = fmt::format("scenery/{}.svg", kHomeLand);
       const Sheet& land = bakery.Art().Load(sheet);
       const auto paint = [&bakery, &land, source, number](const Path& out) {
         const std::string svg = BackgroundPainter(source, land, number).Paint();

@@ -83,9 +83,9 @@ struct Puzzle {
 
 // What to do first, rather than when: goods for these jobs are fetched as they are needed.
 struct Plan {
-  std::vector<int> sites;    // each entry is that site's next job
-  std::vector<int> bars;     // the bonuses in turn, over and over
-  Goods keep{};              // with less in stock, fetching comes before everything
+  std::vector<int> sites;          // each entry is that site's next job
+  std::vector<int> bars;           // the bonuses in turn, over and over
+  Goods keep{};                    // with less in stock, fetching comes before everything
   std::array<bool, kGoods> buy{};  // at a market, even when it also grows
 };
 

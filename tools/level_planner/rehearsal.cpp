@@ -35,7 +35,8 @@ Goods Plus(Goods goods, int extra) {
 std::string Text(const Goods& goods) {
   std::string text;
   for (int good = 0; good < kGoods; ++good)
-    if (goods[good] > 0) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", goods[good], kGoodNames[good]);
+    if (goods[good] > 0)
+      text += fmt::format("{}{} {}", text.empty() ? "" : ", ", goods[good], kGoodNames[good]);
   return text.empty() ? "nothing" : text;
 }
 
@@ -52,12 +53,18 @@ void OpenRoads(std::vector<float>& distances, int sites, int site) {
 }
 
 Rehearsal::Rehearsal(const Puzzle& puzzle, const Plan& plan)
-    : puzzle_(puzzle), plan_(plan), todo_(plan.sites), distances_(puzzle.distances), homes_(puzzle.homes),
-      stock_(puzzle.stock), workers_(puzzle.workers) {
+    : puzzle_(puzzle),
+      plan_(plan),
+      todo_(plan.sites),
+      distances_(puzzle.distances),
+      homes_(puzzle.homes),
+      stock_(puzzle.stock),
+      workers_(puzzle.workers) {
   sites_.reserve(puzzle.sites.size());
   for (const Site& site : puzzle.sites) {
     const int index = static_cast<int>(sites_.size());
-    sites_.push_back({.wait = site.wait, .open = site.open, .lit = site.lit, .makes = site.makes, .period = site.period});
+    sites_.push_back(
+        {.wait = site.wait, .open = site.open, .lit = site.lit, .makes = site.makes, .period = site.period});
     if (site.wait > 0) timed_.push_back(index);
     if (!site.Repeats()) continue;
     const Goods& gain = site.jobs.back().gain;
@@ -92,12 +99,15 @@ void Rehearsal::Run(float limit) {
   }
 }
 
-bool Rehearsal::Won() const { return std::ranges::all_of(goalsLeft_, [](int left) { return left <= 0; }); }
+bool Rehearsal::Won() const {
+  return std::ranges::all_of(goalsLeft_, [](int left) { return left <= 0; });
+}
 
 float Rehearsal::Shortfall() const {
   float shortfall = 0;
   for (size_t i = 0; i < goalsLeft_.size(); ++i)
-    if (goalsLeft_[i] > 0) shortfall += 1 + static_cast<float>(goalsLeft_[i]) / static_cast<float>(puzzle_.goals[i].left);
+    if (goalsLeft_[i] > 0)
+      shortfall += 1 + static_cast<float>(goalsLeft_[i]) / static_cast<float>(puzzle_.goals[i].left);
   for (int site = 0; site < std::ssize(sites_); ++site)
     if (Distance(homes_[kWorker], site) == kNever || !sites_[site].lit) shortfall += 0.05f;
   return shortfall;
@@ -116,9 +126,11 @@ std::string Rehearsal::Obstacles() const {
     const Goal& goal = puzzle_.goals[i];
     int jobs = 0;
     for (const Site& site : puzzle_.sites)
-      jobs += static_cast<int>(std::ranges::count(site.jobs, i, &Job::goal)) * (site.Repeats() ? goal.left : 1);
-    text += fmt::format("\n  task {} lacks {}{}", goal.key, goalsLeft_[i],
-                        goal.good == kNone && jobs < goal.left ? ": too few things count for it (see `upgrades`)" : "");
+      jobs +=
+          static_cast<int>(std::ranges::count(site.jobs, i, &Job::goal)) * (site.Repeats() ? goal.left : 1);
+    text += fmt::format(
+        "\n  task {} lacks {}{}", goal.key, goalsLeft_[i],
+        goal.good == kNone && jobs < goal.left ? ": too few things count for it (see `upgrades`)" : "");
   }
   for (int site = 0; site < std::ssize(sites_); ++site) {
     const Job* job = JobOf(site);
@@ -154,7 +166,8 @@ bool Rehearsal::CanReach(int site, const Job& job) const {
 }
 
 bool Rehearsal::IsSpare(const Hand& hand) {
-  return hand.phase == Phase::Home || hand.phase == Phase::Resting || (hand.phase == Phase::Returning && !hand.loaded);
+  return hand.phase == Phase::Home || hand.phase == Phase::Resting ||
+         (hand.phase == Phase::Returning && !hand.loaded);
 }
 
 // One who is out and about goes before one who is at home.
@@ -204,13 +217,15 @@ bool Rehearsal::Decide(bool desperate) {
   sought_ = {};
   std::erase_if(todo_, [this](int site) { return !JobOf(site, sites_[site].orders); });
   for (const int site : todo_) sites_[site].queued = 0;
-  for (auto entry = todo_.begin(); entry != todo_.end() && (desperate || entry - todo_.begin() < kLookAhead); ++entry) {
+  for (auto entry = todo_.begin(); entry != todo_.end() && (desperate || entry - todo_.begin() < kLookAhead);
+       ++entry) {
     SiteState& state = sites_[*entry];
     const size_t steps = steps_.size();
     const int ahead = state.queued++;
     if (ahead == 0 && (state.orders == 0 || puzzle_.sites[*entry].kind == Kind::Market)) {
       if (!Pursue(*entry, 0)) continue;
-      if (std::find(steps_.begin() + static_cast<int>(steps), steps_.end(), *entry) != steps_.end()) todo_.erase(entry);
+      if (std::find(steps_.begin() + static_cast<int>(steps), steps_.end(), *entry) != steps_.end())
+        todo_.erase(entry);
       return true;
     }
     if (const Job* job = JobOf(*entry, ahead + state.orders); job && Reserve(job->cost, 0)) return true;
@@ -231,7 +246,9 @@ bool Rehearsal::Pursue(int site, int wanted) {
   const Job& job = *JobOf(site);
   const SiteState& state = sites_[site];
   const Site& it = puzzle_.sites[site];
-  if (state.orders >= (it.kind == Kind::Market ? kMarketOrders : 1) || (it.kind == Kind::Drop && state.period == 0)) return false;
+  if (state.orders >= (it.kind == Kind::Market ? kMarketOrders : 1) ||
+      (it.kind == Kind::Drop && state.period == 0))
+    return false;
   const bool reached = CanReach(site, job) && HasCrew(job);
   if (!reached && (wanted || desperate_)) return false;
   const int shrine = state.wait > 0 ? it.shrine : job.shrine;
@@ -249,7 +266,8 @@ bool Rehearsal::Reserve(const Goods& cost, int wanted) {
   if (!desperate_) Add(reserved_, cost);
   for (int good = 0; good < kGoods; ++good) {
     const int need = desperate_ ? cost[good] : reserved_[good];
-    if (cost[good] > 0 && need > stock_[good] + coming_[good] && !(wanted & 1 << good) && Supply(good, wanted | 1 << good))
+    if (cost[good] > 0 && need > stock_[good] + coming_[good] && !(wanted & 1 << good) &&
+        Supply(good, wanted | 1 << good))
       return true;
   }
   return false;
@@ -283,8 +301,10 @@ bool Rehearsal::TryOrder(int site, const Job& job) {
   if (button) {
     const Job& twin = *JobOf(it.partner);
     if (!CanReach(it.partner, twin)) return false;
-    std::pair first{crew[job.crew[kJason] ? kJason : kVozer], site}, second{crew[twin.crew[kJason] ? kJason : kVozer], it.partner};
-    if (WalkTime(*first.first, first.second) < WalkTime(*second.first, second.second)) std::swap(first, second);
+    std::pair first{crew[job.crew[kJason] ? kJason : kVozer], site},
+        second{crew[twin.crew[kJason] ? kJason : kVozer], it.partner};
+    if (WalkTime(*first.first, first.second) < WalkTime(*second.first, second.second))
+      std::swap(first, second);
     for (const auto& [hand, place] : {first, second}) {
       Tap(place);
       Send(*hand, site, place);
@@ -330,10 +350,14 @@ void Rehearsal::UseBar() {
 float Rehearsal::Rate(const Hand& hand) const {
   switch (hand.phase) {
     case Phase::Going:
-    case Phase::Returning: return Runs(kSpeedBar) ? 2 : 1;
-    case Phase::Working: return Runs(kWorkBar) ? 2 : 1;
-    case Phase::Resting: return 1;
-    default: return 0;
+    case Phase::Returning:
+      return Runs(kSpeedBar) ? 2 : 1;
+    case Phase::Working:
+      return Runs(kWorkBar) ? 2 : 1;
+    case Phase::Resting:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -355,7 +379,8 @@ float Rehearsal::NextEvent() const {
 void Rehearsal::Pass(float seconds) {
   now_ += seconds;
   for (Hand& hand : hands_) hand.left -= seconds * Rate(hand);
-  for (const int site : timed_) sites_[site].wait = std::max(sites_[site].wait - seconds * Rate(site), kInstant / 2);
+  for (const int site : timed_)
+    sites_[site].wait = std::max(sites_[site].wait - seconds * Rate(site), kInstant / 2);
   std::erase_if(timed_, [this](int site) {
     SiteState& state = sites_[site];
     if (state.wait > kInstant) return false;
@@ -409,7 +434,8 @@ void Rehearsal::Complete(Hand& hand) {
   hand.load = it.kind == Kind::Drop ? state.lying : Plus(job.gain, state.extra);
   if (it.kind == Kind::Market) {
     for (const int fair : timed_)
-      if (puzzle_.sites[fair].kind == Kind::Fair && sites_[fair].wait > kMargin) hand.load = Plus(hand.load, 1);
+      if (puzzle_.sites[fair].kind == Kind::Fair && sites_[fair].wait > kMargin)
+        hand.load = Plus(hand.load, 1);
     Add(coming_, job.gain, -1);
     Add(coming_, hand.load);
   }

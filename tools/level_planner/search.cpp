@@ -20,7 +20,10 @@ constexpr int kBarTurns = 8, kMostKept = 12;
 class Annealer {
  public:
   Annealer(const Puzzle& puzzle, uint64_t seed)
-      : puzzle_(puzzle), count_(static_cast<int>(puzzle.sites.size())), roads_(puzzle.distances), dice_(seed) {
+      : puzzle_(puzzle),
+        count_(static_cast<int>(puzzle.sites.size())),
+        roads_(puzzle.distances),
+        dice_(seed) {
     for (int site = 0; site < count_; ++site) {
       if (site != puzzle.homes[kWorker]) OpenRoads(roads_, count_, site);
       if (!puzzle.sites[site].jobs.empty()) workable_.push_back(site);
@@ -36,8 +39,10 @@ class Annealer {
       Plan plan = present;
       do Vary(plan);
       while (Roll(3) == 0);
-      const float heat = kFirstHeat * std::pow(kLastHeat / kFirstHeat, static_cast<float>(attempt) / static_cast<float>(tries));
-      const float bearable = presentCost + std::min(bestCost, kLongestPlay) * heat * std::exponential_distribution<float>()(dice_);
+      const float heat = kFirstHeat * std::pow(kLastHeat / kFirstHeat,
+                                               static_cast<float>(attempt) / static_cast<float>(tries));
+      const float bearable = presentCost + std::min(bestCost, kLongestPlay) * heat *
+                                               std::exponential_distribution<float>()(dice_);
       const float cost = Cost(plan, std::min(bearable, kLongestPlay));
       if (cost > bearable) continue;
       present = std::move(plan);
@@ -53,7 +58,9 @@ class Annealer {
   int Roll(size_t sides) { return static_cast<int>(dice_() % sides); }
   int AnyOf(const std::vector<int>& items) { return items[Roll(items.size())]; }
   float FromCamp(int site) const { return roads_[puzzle_.homes[kWorker] * count_ + site]; }
-  bool IsOnTheWay(int site, int to) const { return FromCamp(site) + roads_[site * count_ + to] < FromCamp(to) + 1; }
+  bool IsOnTheWay(int site, int to) const {
+    return FromCamp(site) + roads_[site * count_ + to] < FromCamp(to) + 1;
+  }
 
   float Cost(const Plan& plan, float limit) const {
     Rehearsal rehearsal(puzzle_, plan);
@@ -70,8 +77,10 @@ class Annealer {
       const Site& it = puzzle_.sites[site];
       const bool blocks = !it.opens.empty();
       const auto goal = it.Repeats() ? it.jobs.back().goal : kNone;
-      const int count = static_cast<int>(it.jobs.size()) - it.Repeats() + (goal == kNone ? 0 : puzzle_.goals[goal].left);
-      for (int stage = 0; stage < count; ++stage) jobs.emplace_back(FromCamp(site) + (blocks ? 0 : kStageDelay * static_cast<float>(stage)), site);
+      const int count =
+          static_cast<int>(it.jobs.size()) - it.Repeats() + (goal == kNone ? 0 : puzzle_.goals[goal].left);
+      for (int stage = 0; stage < count; ++stage)
+        jobs.emplace_back(FromCamp(site) + (blocks ? 0 : kStageDelay * static_cast<float>(stage)), site);
     }
     std::ranges::sort(jobs);
     Plan plan;
@@ -101,9 +110,12 @@ class Annealer {
   // As a rule, whatever blocks the way there comes before it.
   void Insert(std::vector<int>& sites, int site, int place) {
     if (Roll(4) > 0) {
-      const auto blocks = [&](int other) { return other != site && !puzzle_.sites[other].opens.empty() && IsOnTheWay(other, site); };
+      const auto blocks = [&](int other) {
+        return other != site && !puzzle_.sites[other].opens.empty() && IsOnTheWay(other, site);
+      };
       for (const int other : workable_)
-        if (blocks(other) && std::ranges::count(sites, other) == 0) sites.insert(sites.end(), puzzle_.sites[other].jobs.size(), other);
+        if (blocks(other) && std::ranges::count(sites, other) == 0)
+          sites.insert(sites.end(), puzzle_.sites[other].jobs.size(), other);
       for (auto later = sites.begin() + place; later != sites.end(); ++later)
         if (blocks(*later)) std::rotate(sites.begin() + place++, later, later + 1);
     }

@@ -28,7 +28,8 @@ std::multiset<std::string> MarksOf(const std::string& text) {
   return {std::sregex_token_iterator(text.begin(), text.end(), mark), std::sregex_token_iterator()};
 }
 
-void CheckTable(const std::string& language, const LocalizationTable& table, const LocalizationTable& english) {
+void CheckTable(const std::string& language, const LocalizationTable& table,
+                const LocalizationTable& english) {
   const auto fail = [&](const std::string& key, const char* fault) {
     Log::Error("{} ({}): {}", key, language, fault);
   };

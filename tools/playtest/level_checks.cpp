@@ -19,9 +19,13 @@ constexpr size_t kCampaignLength = 60;
 // The corners of a box around a picture are mostly empty, so boxes may share a little.
 constexpr float kMostOverlap = 0.25f, kMostHidden = 0.1f;
 
-float Area(Rect rect) { return std::max(rect.max.x - rect.min.x, 0.0f) * std::max(rect.max.y - rect.min.y, 0.0f); }
+float Area(Rect rect) {
+  return std::max(rect.max.x - rect.min.x, 0.0f) * std::max(rect.max.y - rect.min.y, 0.0f);
+}
 
-float Overlap(Rect a, Rect b) { return Area({glm::max(a.min, b.min), glm::min(a.max, b.max)}) / std::min(Area(a), Area(b)); }
+float Overlap(Rect a, Rect b) {
+  return Area({glm::max(a.min, b.min), glm::min(a.max, b.max)}) / std::min(Area(a), Area(b));
+}
 
 // A drop point counts by the heap that will lie on it.
 Rect TapArea(const BaseInObject& object) {
@@ -35,17 +39,21 @@ void CheckTapAreas(const levels::Source& source) {
   constexpr Rect kFree{{-1024, -630}, {1024, 768}};
   std::vector<std::pair<std::string, Rect>> earlier;
   for (const SceneObject* panel : Player::FindAll("CanvasUI/Safe").at(0)->Children())
-    if (panel->IsActive() && Area(panel->LocalRect()) > 0) earlier.emplace_back(panel->Name(), Stage::ToScreen(*panel) * panel->LocalRect());
+    if (panel->IsActive() && Area(panel->LocalRect()) > 0)
+      earlier.emplace_back(panel->Name(), Stage::ToScreen(*panel) * panel->LocalRect());
   const size_t panels = earlier.size();
   for (const auto& [id, placed] : GameManager::I().ObjectsOnID) {
     const BaseInObject& object = *GameManager::I().GetObject(placed->node);
     const Rect area = TapArea(object);
-    const std::string where = fmt::format("{}:{}: {} at {:.0f},{:.0f}", source.file, source.Find(id)->line, id, object.Position().x, object.Position().y);
-    if (Overlap(area, kFree) < 1 - kMostHidden) Log::Error("{} reaches out of a 4:3 window or under its lower strip", where);
+    const std::string where = fmt::format("{}:{}: {} at {:.0f},{:.0f}", source.file, source.Find(id)->line,
+                                          id, object.Position().x, object.Position().y);
+    if (Overlap(area, kFree) < 1 - kMostHidden)
+      Log::Error("{} reaches out of a 4:3 window or under its lower strip", where);
     for (size_t i = 0; i < earlier.size(); ++i) {
       const float share = Overlap(area, earlier[i].second);
       if (share > (i < panels ? kMostHidden : kMostOverlap))
-        Log::Error("{} overlaps {}{} by {:.0f}%", where, i < panels ? "the HUD's " : "", earlier[i].first, share * 100);
+        Log::Error("{} overlaps {}{} by {:.0f}%", where, i < panels ? "the HUD's " : "", earlier[i].first,
+                   share * 100);
     }
     earlier.emplace_back(id, area);
   }
@@ -55,7 +63,8 @@ void CheckTapAreas(const levels::Source& source) {
 float SharedRoad(const levels::RoadMap& a, const levels::RoadMap& b, Vec2 mirror) {
   constexpr float kSameRoad = 50;
   const auto shared = std::ranges::count_if(a.points, [&](Vec2 point) {
-    return std::ranges::any_of(b.points, [&](Vec2 other) { return glm::distance(point * mirror, other) < kSameRoad; });
+    return std::ranges::any_of(b.points,
+                               [&](Vec2 other) { return glm::distance(point * mirror, other) < kSameRoad; });
   });
   return static_cast<float>(shared) / static_cast<float>(a.points.size());
 }
@@ -82,7 +91,8 @@ void CheckEveryKindIsUsed(const std::map<int, levels::Source>& sources) {
   for (const Template& each : Template::All()) {
     if (!each.Name().starts_with("objects/") || std::ranges::count(each.Name(), '/') > 1) continue;
     SceneObject& sample = each.InstantiateInactive();
-    if (BaseInObject* object = sample.Get<BaseInObject>(); object && !dynamic_cast<CharacterHomeObject*>(object)) {
+    if (BaseInObject* object = sample.Get<BaseInObject>();
+        object && !dynamic_cast<CharacterHomeObject*>(object)) {
       std::string type = dynamic_cast<EnemyObject*>(object) ? object->KeyAction : "";
       if (const auto* shrine = dynamic_cast<CredenceObject*>(object)) type = EnumName(shrine->CredenceType);
       kinds[{typeid(*object), type}].push_back(each.Name());

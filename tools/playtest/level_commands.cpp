@@ -38,11 +38,15 @@ struct Request {
 class Trial {
  public:
   Trial(EngineOptions options, const Request& request, int number)
-      : options_(std::move(options)), request_(request), number_(number), source_(levels::Load(LevelSources().at(number))) {
+      : options_(std::move(options)),
+        request_(request),
+        number_(number),
+        source_(levels::Load(LevelSources().at(number))) {
     const fs::path folder = fmt::format("Levels/Level{:02}", number), baked = options_.dataFolders.back();
     fs::create_directories(overlay_.path / folder);
     std::ofstream(overlay_.path / folder / "Level.txt") << levels::LevelFile(source_);
-    if (!fs::exists(baked / folder / "LevelBack.jpg")) fs::copy(baked / "Levels/Level01/LevelBack.jpg", overlay_.path / folder);
+    if (!fs::exists(baked / folder / "LevelBack.jpg"))
+      fs::copy(baked / "Levels/Level01/LevelBack.jpg", overlay_.path / folder);
     options_.dataFolders.insert(options_.dataFolders.begin(), overlay_.path);
   }
 
@@ -72,13 +76,18 @@ class Trial {
       Player player(options_);
       LevelPlayer level(player, number_);
       RandomStream dice(seed);
-      level.PlayBy([&](const Walkthrough& open) { return open.empty() ? "" : open[dice.Range(0, static_cast<int>(open.size()))]; }, kCarelessSpell);
+      level.PlayBy(
+          [&](const Walkthrough& open) {
+            return open.empty() ? "" : open[dice.Range(0, static_cast<int>(open.size()))];
+          },
+          kCarelessSpell);
       const Walkthrough careless = level.taken;
       try {
         level.Win();
       } catch (const PlaytestFailure& failure) {
         Picture(player, "stuck");
-        throw PlaytestFailure(fmt::format("seed {}, after {}\n  {}", seed, fmt::join(careless, " "), failure.what()));
+        throw PlaytestFailure(
+            fmt::format("seed {}, after {}\n  {}", seed, fmt::join(careless, " "), failure.what()));
       }
       Report(fmt::format(R"("seed": {})", seed));
     }
@@ -90,7 +99,8 @@ class Trial {
     LevelPlayer level(player, number_);
     const auto nearest = [&](const Walkthrough& open) -> std::string {
       if (open.empty() || open.back().starts_with('+')) return open.empty() ? "" : open.back();
-      const auto glowing = std::ranges::find_if(open, [](const std::string& id) { return !LevelPlayer::Find(id)->MultiplyWorkers; });
+      const auto glowing = std::ranges::find_if(
+          open, [](const std::string& id) { return !LevelPlayer::Find(id)->MultiplyWorkers; });
       return glowing != open.end() ? *glowing : LevelPlayer::AllIdle() ? open.front() : "";
     };
     const bool won = level.PlayBy(nearest, GameManager::I().LevelTime);
@@ -107,13 +117,18 @@ class Trial {
     }
     constexpr float kHardModeCut = 7, kRounding = 5;
     const float three = best_.time * (1 + static_cast<float>(source_.spare) / 100) + kHardModeCut;
-    const auto limit = [&](float factor) { return static_cast<int>(std::ceil(three * factor / kRounding) * kRounding); };
-    if (!request_.dry) levels::SaveSolution(source_.file, {limit(1), limit(1.3f), limit(1.6f), limit(1.9f)}, best_.steps);
+    const auto limit = [&](float factor) {
+      return static_cast<int>(std::ceil(three * factor / kRounding) * kRounding);
+    };
+    if (!request_.dry)
+      levels::SaveSolution(source_.file, {limit(1), limit(1.3f), limit(1.6f), limit(1.9f)}, best_.steps);
     Walkthrough unused;
     for (const levels::Thing& thing : source_.things)
       if (!thing.IsHome() && !std::ranges::count(best_.steps, thing.id)) unused.push_back(thing.id);
-    fmt::print(R"({{"level": {}, "objects": {}, "taps": {}, "time": {:.1f}, "threeStars": {}, "untouched": "{}"}})" "\n",
-               number_, source_.things.size(), best_.steps.size(), best_.time, limit(1), fmt::join(unused, " "));
+    fmt::print(
+        R"({{"level": {}, "objects": {}, "taps": {}, "time": {:.1f}, "threeStars": {}, "untouched": "{}"}})"
+        "\n",
+        number_, source_.things.size(), best_.steps.size(), best_.time, limit(1), fmt::join(unused, " "));
     if (request_.dry) fmt::print("walk {}\n", fmt::join(best_.steps, " "));
   }
 
@@ -127,12 +142,15 @@ class Trial {
 
  private:
   void Picture(Player& player, std::string_view moment) const {
-    if (!request_.pictures.empty()) player.SavePicture(fs::path(request_.pictures) / fmt::format("level_{:02}_{}.png", number_, moment));
+    if (!request_.pictures.empty())
+      player.SavePicture(fs::path(request_.pictures) / fmt::format("level_{:02}_{}.png", number_, moment));
   }
 
   void Report(const std::string& more) const {
     const GameManager& game = GameManager::I();
-    fmt::print(R"({{"level": {}, "stars": {}, "time": {:.1f}, {}}})" "\n", number_, game.GameIsEnd ? game.StarsByTime() : 0, game.PassedTime(), more);
+    fmt::print(R"({{"level": {}, "stars": {}, "time": {:.1f}, {}}})"
+               "\n",
+               number_, game.GameIsEnd ? game.StarsByTime() : 0, game.PassedTime(), more);
     std::fflush(stdout);
   }
 
@@ -151,9 +169,11 @@ class Trial {
     if (!request_.fresh && !source_.walkthrough.empty()) Prove(source_.walkthrough, false);
     for (const planning::Solution& solution : found) {
       Log::Info("the planner expects {:.1f} s", solution.time);
-      if (solution.won && (!best_.won || solution.time < best_.time * 0.97f || &solution == &found.front())) Prove(solution.steps, true);
+      if (solution.won && (!best_.won || solution.time < best_.time * 0.97f || &solution == &found.front()))
+        Prove(solution.steps, true);
     }
-    if (!best_.won) throw PlaytestFailure("no win is found: " + (found.front().won ? trouble_ : found.front().obstacles));
+    if (!best_.won)
+      throw PlaytestFailure("no win is found: " + (found.front().won ? trouble_ : found.front().obstacles));
   }
 
   // Plays the steps in the game, and keeps them if they are the best so far. Where they go wrong, the
@@ -231,7 +251,9 @@ void CheckLevels(const EngineOptions& options) {
   CheckCampaign(options);
 }
 
-void ShootLevels(const EngineOptions& options, const fs::path& folder) { RunEach(&Trial::Check, options, {.pictures = folder}); }
+void ShootLevels(const EngineOptions& options, const fs::path& folder) {
+  RunEach(&Trial::Check, options, {.pictures = folder});
+}
 
 void AddLevelCommands(CLI::App& app, const EngineOptions& options) {
   const auto request = std::make_shared<Request>();
@@ -246,13 +268,18 @@ void AddLevelCommands(CLI::App& app, const EngineOptions& options) {
     return command;
   };
   withPictures(add("levels", "Win three stars by each level's walkthrough", &Trial::PlayWalkthrough))
-      ->add_option("--mode", request->mode)->check(CLI::IsMember({"normal", "hard"}));
+      ->add_option("--mode", request->mode)
+      ->check(CLI::IsMember({"normal", "hard"}));
   withPictures(add("layout", "Check that all of a level can be seen and tapped", &Trial::Check));
-  withPictures(add("careless", "Give random orders for two minutes, and still finish", &Trial::PlayCarelessly))
+  withPictures(
+      add("careless", "Give random orders for two minutes, and still finish", &Trial::PlayCarelessly))
       ->add_option("--seeds", request->seeds, "How many plays of each level");
   add("greedy", "Always order the nearest thing that glows, and report the stars", &Trial::PlayGreedily);
-  CLI::App* solve = add("solve", "Search for a good walkthrough, and write it and the star times into the source", &Trial::Solve);
-  solve->add_option("--effort", request->effort, "Search this many times as long")->check(CLI::PositiveNumber);
+  CLI::App* solve =
+      add("solve", "Search for a good walkthrough, and write it and the star times into the source",
+          &Trial::Solve);
+  solve->add_option("--effort", request->effort, "Search this many times as long")
+      ->check(CLI::PositiveNumber);
   solve->add_flag("--keep", request->keep, "Keep the walkthrough and only set the times");
   solve->add_flag("--fresh", request->fresh, "Drop the stored walkthrough even if it is faster");
   solve->add_flag("--dry", request->dry, "Print the walkthrough and write nothing");

@@ -14,7 +14,8 @@ void AddLevelCommands(CLI::App& app, const EngineOptions& options);
 
 // The level sources by their numbers.
 std::map<int, std::filesystem::path> LevelSources();
-// Boots every level, and checks what can be tapped, that no two share their roads, and that all kinds are used.
+// Boots every level, and checks what can be tapped, that no two share their roads, and that all kinds are
+// used.
 void CheckLevels(const EngineOptions& options);
 // A picture of every level before its first order.
 void ShootLevels(const EngineOptions& options, const std::filesystem::path& folder);

@@ -42,7 +42,8 @@ float TimeToReach(const BaseCharacter& hero, const ButtonObject& button) {
   float length = 0;
   const Node* last = nullptr;
   for (const Node* node : hero.PathTo(button.node)) {
-    if (last && GameManager::I().PortalExit(last) != node) length += glm::distance(last->Position, node->Position);
+    if (last && GameManager::I().PortalExit(last) != node)
+      length += glm::distance(last->Position, node->Position);
     last = node;
   }
   return length / hero.Speed();
@@ -55,7 +56,8 @@ bool IsTimeFor(const ButtonObject& button) {
   for (const ButtonObject* twin : GameManager::I().ButtonObjects) {
     const BaseCharacter* other = HeroOf(*twin);
     if (twin == &button || twin->Gate != button.Gate || !other) continue;
-    if (!OverseerController::I().ObjectInOrder(twin)) return OverseerController::I().Queue().empty() && hero->IsIdle() && other->IsIdle();
+    if (!OverseerController::I().ObjectInOrder(twin))
+      return OverseerController::I().Queue().empty() && hero->IsIdle() && other->IsIdle();
     return TimeToReach(*other, *twin) < TimeToReach(*hero, button) + kMostLead;
   }
   return true;
@@ -92,30 +94,36 @@ void LevelPlayer::Enter(Player& player, int number, int mode, bool tutorials) {
 
 void LevelPlayer::CloseStartWindow() {
   const bool built = player_.PassUntil([&] {
-    return !player_.log.errors.empty() || (TransitionManager::GetIDCurrentScene() == TransitionManager::ID_SCENE_GAME && GameManager::I().IsInit());
+    return !player_.log.errors.empty() ||
+           (TransitionManager::GetIDCurrentScene() == TransitionManager::ID_SCENE_GAME &&
+            GameManager::I().IsInit());
   });
   player_.ExpectCleanLog();
   if (!built) throw PlaytestFailure("the level does not boot");
   if (GameManager::I().PanelStartClosed) return;
   player_.Tap("PanelStart/Ok");
-  if (!player_.PassUntil([] { return GameManager::I().PanelStartClosed; })) throw PlaytestFailure("the start window stays open");
+  if (!player_.PassUntil([] { return GameManager::I().PanelStartClosed; }))
+    throw PlaytestFailure("the start window stays open");
   constexpr float kHudSlide = 0.6f;
   player_.Pass(kHudSlide);
 }
 
 bool LevelPlayer::AllIdle() {
   const GameResourceManager& crew = GameResourceManager::I();
-  return CampObject::BusyCharacters() == 0 && (!crew.Jason || crew.Jason->IsIdle()) && (!crew.Vozer || crew.Vozer->IsIdle());
+  return CampObject::BusyCharacters() == 0 && (!crew.Jason || crew.Jason->IsIdle()) &&
+         (!crew.Vozer || crew.Vozer->IsIdle());
 }
 
 bool LevelPlayer::Finished() { return GameManager::I().GameIsEnd; }
 
 std::string LevelPlayer::Situation() {
   std::string text = fmt::format("at {:.0f} s; stock:", GameManager::I().PassedTime());
-  for (const Resource& entry : GameResourceManager::I().Resources) text += fmt::format(" {} {}", EnumName(entry.Type), entry.Count);
+  for (const Resource& entry : GameResourceManager::I().Resources)
+    text += fmt::format(" {} {}", EnumName(entry.Type), entry.Count);
   text += "; tasks:";
   for (const Task& task : LevelTaskController::I().Tasks())
-    text += fmt::format(" {} {}/{}", task.Key, task.Value, LevelTaskController::I().TargetOf(task.Key)->Value);
+    text +=
+        fmt::format(" {} {}/{}", task.Key, task.Value, LevelTaskController::I().TargetOf(task.Key)->Value);
   return fmt::format("{}; can order: {}", text, fmt::join(OpenSteps(), " "));
 }
 
@@ -129,15 +137,21 @@ BaseInObject* LevelPlayer::Find(const std::string& id) {
 }
 
 std::string LevelPlayer::Hindrance(const std::string& step) {
-  if (const LevelBonus* bonus = BonusOf(step)) return bonus->Need && bonus->CanActivate() ? "" : "it is not full";
+  if (const LevelBonus* bonus = BonusOf(step))
+    return bonus->Need && bonus->CanActivate() ? "" : "it is not full";
   BaseInObject* object = Find(step);
   if (!object) return "it is not there";
   switch (OverseerController::I().Judge(object)) {
-    case OverseerController::Verdict::Order: return "";
-    case OverseerController::Verdict::Cancel: return "it waits in the queue";
-    case OverseerController::Verdict::PathBlocked: return "its road is blocked";
-    case OverseerController::Verdict::TooDear: return "it costs too much";
-    case OverseerController::Verdict::Ignore: break;
+    case OverseerController::Verdict::Order:
+      return "";
+    case OverseerController::Verdict::Cancel:
+      return "it waits in the queue";
+    case OverseerController::Verdict::PathBlocked:
+      return "its road is blocked";
+    case OverseerController::Verdict::TooDear:
+      return "it costs too much";
+    case OverseerController::Verdict::Ignore:
+      break;
   }
   return object->Available ? "it takes no order" : "it is dark or locked";
 }
@@ -145,7 +159,9 @@ std::string LevelPlayer::Hindrance(const std::string& step) {
 levels::Walkthrough LevelPlayer::OpenSteps() {
   std::multimap<float, std::string> byDistance;
   for (const auto& [id, object] : GameManager::I().ObjectsOnID)
-    if (Hindrance(id).empty()) byDistance.emplace(glm::distance(object->node->Position, GameManager::I().campObject()->Position()), id);
+    if (Hindrance(id).empty())
+      byDistance.emplace(glm::distance(object->node->Position, GameManager::I().campObject()->Position()),
+                         id);
   levels::Walkthrough steps;
   for (const auto& [distance, id] : byDistance) steps.push_back(id);
   for (const char* bonus : {"+speed", "+work", "+resource", "+worker"})
@@ -186,7 +202,8 @@ bool LevelPlayer::TryTake(const std::string& step) {
 void LevelPlayer::Take(const std::string& step) {
   if (TryTake(step)) return;
   const std::string why = Hindrance(step);
-  throw PlaytestFailure(fmt::format("step {}, \"{}\": {} ({})", taken.size() + 1, step, why.empty() ? "an earlier order never sets out" : why, Situation()));
+  throw PlaytestFailure(fmt::format("step {}, \"{}\": {} ({})", taken.size() + 1, step,
+                                    why.empty() ? "an earlier order never sets out" : why, Situation()));
 }
 
 void LevelPlayer::Follow(const levels::Walkthrough& steps) {
@@ -203,7 +220,8 @@ bool LevelPlayer::FollowWhilePossible(const levels::Walkthrough& steps) {
   while (!Await([&] { return Finished() || (AllIdle() && queue.empty()); }) && !queue.empty()) {
     const size_t waiting = queue.size();
     if (const auto point = PointerDispatcher::TapPointOf(queue.front()->Object())) player_.TapAt(*point);
-    if (queue.size() == waiting) throw PlaytestFailure(fmt::format("an order never sets out ({})", Situation()));
+    if (queue.size() == waiting)
+      throw PlaytestFailure(fmt::format("an order never sets out ({})", Situation()));
   }
   // A key may still be in flight, and a stranded worker on his way.
   constexpr float kAftermath = 12;
@@ -224,13 +242,15 @@ void LevelPlayer::Win(levels::Walkthrough steps) {
     planning::Solution found;
     for (const int tries : kEfforts)
       if (!found.won) found = planning::Search(puzzle, tries, plans);
-    if (!found.won) throw PlaytestFailure(fmt::format("dead end {}\n  from there, {}", Situation(), found.obstacles));
+    if (!found.won)
+      throw PlaytestFailure(fmt::format("dead end {}\n  from there, {}", Situation(), found.obstacles));
     steps = found.steps;
   }
   player_.ExpectCleanLog();
 }
 
-bool LevelPlayer::PlayBy(const std::function<std::string(const levels::Walkthrough&)>& choose, float seconds) {
+bool LevelPlayer::PlayBy(const std::function<std::string(const levels::Walkthrough&)>& choose,
+                         float seconds) {
   constexpr float kGlance = 0.2f;
   for (const double end = Time::Now() + seconds; !Finished() && Time::Now() < end;) {
     const std::string step = OverseerController::I().Queue().empty() ? choose(OpenSteps()) : "";
@@ -243,7 +263,8 @@ bool LevelPlayer::PlayBy(const std::function<std::string(const levels::Walkthrou
 
 void LevelPlayer::ReachFinishWindow() {
   const auto shown = [](const char* name) { return !Player::FindAll(name).empty(); };
-  while (player_.PassUntil([&] { return shown("PanelFinish") || shown("PanelGameAward"); }) && !shown("PanelFinish")) {
+  while (player_.PassUntil([&] { return shown("PanelFinish") || shown("PanelGameAward"); }) &&
+         !shown("PanelFinish")) {
     player_.Tap("PanelGameAward/Ok");
     player_.Pass(1);
   }

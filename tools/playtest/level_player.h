@@ -5,8 +5,8 @@
 
 class BaseInObject;
 
-// Plays one level by taps, at a person's pace. A step is what a walkthrough lists: the id of an object, or '+'
-// and the name of a bonus.
+// Plays one level by taps, at a person's pace. A step is what a walkthrough lists: the id of an object, or
+// '+' and the name of a bonus.
 class LevelPlayer {
  public:
   static constexpr float kTapGap = 0.5f;
@@ -19,7 +19,8 @@ class LevelPlayer {
   // Loads the level's scene, making a profile if there is none. The start window opens in a moment.
   static void Enter(Player& player, int number, int mode, bool tutorials);
 
-  // What now stands where the level put that id: a building's present level, a drop point's goods. May be null.
+  // What now stands where the level put that id: a building's present level, a drop point's goods. May be
+  // null.
   static BaseInObject* Find(const std::string& id);
   // Why the step cannot be taken now; empty when it can.
   static std::string Hindrance(const std::string& step);

@@ -34,8 +34,9 @@ constexpr float kButtonTime = 0.5f;
 Goods GoodsOf(const ResourceList& list) {
   using enum Resource::Types;
   Goods goods;
-  std::ranges::transform(std::array{Food, Wood, Stone, Gold, Gem}, goods.begin(),
-                         [&](Resource::Types type) { return GameResourceManager::GetCountResource(type, list); });
+  std::ranges::transform(std::array{Food, Wood, Stone, Gold, Gem}, goods.begin(), [&](Resource::Types type) {
+    return GameResourceManager::GetCountResource(type, list);
+  });
   return goods;
 }
 
@@ -59,7 +60,8 @@ float RoadLength(Node* from, Node* to) {
   const NodePath path = AstarAlgorithm::CalculatePath(from, to);
   float length = path.empty() ? kNever : 0;
   for (size_t i = 1; i < path.size(); ++i)
-    if (GameManager::I().PortalExit(path[i - 1]) != path[i]) length += glm::distance(path[i - 1]->Position, path[i]->Position);
+    if (GameManager::I().PortalExit(path[i - 1]) != path[i])
+      length += glm::distance(path[i - 1]->Position, path[i]->Position);
   return length;
 }
 
@@ -83,7 +85,8 @@ class Surveyor {
       for (Node* to : nodes_) puzzle_.distances.push_back(RoadLength(from, to));
     for (int kind = 0; kind < kBars; ++kind) {
       const LevelBonus& bonus = game_.Bonus(static_cast<LevelBonus::Kind>(kind));
-      puzzle_.bars[kind] = {bonus.Need, bonus.Cooldown(), bonus.Duration(), bonus.CanActivate() ? bonus.Cooldown() : 0};
+      puzzle_.bars[kind] = {bonus.Need, bonus.Cooldown(), bonus.Duration(),
+                            bonus.CanActivate() ? bonus.Cooldown() : 0};
     }
     return puzzle_;
   }
@@ -103,7 +106,8 @@ class Surveyor {
   std::vector<int> SitesOf(Test test) const {
     std::vector<int> sites;
     for (int site = 0; site < std::ssize(nodes_); ++site)
-      if (T* object = dynamic_cast<T*>(game_.GetObject(nodes_[site])); Alive(object) && test(*object)) sites.push_back(site);
+      if (T* object = dynamic_cast<T*>(game_.GetObject(nodes_[site])); Alive(object) && test(*object))
+        sites.push_back(site);
     return sites;
   }
 
@@ -113,7 +117,8 @@ class Surveyor {
       if (tasks.IsCompleted(task.Key)) continue;
       Goal goal{task.Key, tasks.TargetOf(task.Key)->Value};
       for (int good = 0; good < kGoods; ++good)
-        if (task.Key == fmt::format("act_take_{}", kGoodNames[good]) && task.Key != "act_take_gem") goal.good = good;
+        if (task.Key == fmt::format("act_take_{}", kGoodNames[good]) && task.Key != "act_take_gem")
+          goal.good = good;
       if (goal.good == kNone) goal.left -= task.Value;
       puzzle_.goals.push_back(goal);
     }
@@ -133,7 +138,9 @@ class Surveyor {
 
   Job JobOf(const std::string& row, const std::string& task) const {
     const PlayerAction action = ConfigManager::I().GetPlayerAction(row).value_or(PlayerAction());
-    Job job{.cost = GoodsOf(action.NeedResources), .crew = CrewOf(action.NeedResources), .seconds = action.Duration};
+    Job job{.cost = GoodsOf(action.NeedResources),
+            .crew = CrewOf(action.NeedResources),
+            .seconds = action.Duration};
     if (action.GetResources) job.gain = GoodsOf({*action.GetResources});
     const auto goal = std::ranges::find(puzzle_.goals, task, &Goal::key);
     if (goal != puzzle_.goals.end()) job.goal = static_cast<int>(goal - puzzle_.goals.begin());
@@ -164,9 +171,11 @@ class Surveyor {
     if (auto* key = dynamic_cast<KeyObject*>(&object)) site.opens.push_back(SiteOf(key->Gate));
     if (auto* lever = dynamic_cast<SwitchObject*>(&object)) site.opens = {SiteOf(lever->Bridge)};
     if (auto* member = dynamic_cast<GrouppedResourceObject*>(&object))
-      site.opens = site.group = SitesOf<GrouppedResourceObject>([&](const auto& other) { return other.GroupName == member->GroupName; });
+      site.opens = site.group = SitesOf<GrouppedResourceObject>(
+          [&](const auto& other) { return other.GroupName == member->GroupName; });
     if (auto* button = dynamic_cast<ButtonObject*>(&object)) {
-      const auto twins = SitesOf<ButtonObject>([&](const ButtonObject& other) { return &other != button && other.Gate == button->Gate; });
+      const auto twins = SitesOf<ButtonObject>(
+          [&](const ButtonObject& other) { return &other != button && other.Gate == button->Gate; });
       if (twins.empty()) return site.jobs.clear();
       site.kind = Kind::Button;
       site.partner = twins.front();
@@ -178,7 +187,8 @@ class Surveyor {
 
   void AddStages(Site& site, const ReusableResourceObject& stage) const {
     site.jobs.emplace_back(JobOf(stage.RowKey(), stage.KeyAction)).pause = kSettlingTime;
-    Sample<ReusableResourceObject>("Objects/" + stage.NextTemplateName(), [&](const auto& next) { AddStages(site, next); });
+    Sample<ReusableResourceObject>("Objects/" + stage.NextTemplateName(),
+                                   [&](const auto& next) { AddStages(site, next); });
   }
 
   void DescribeBuilding(Site& site, BuildObject& building) const {
@@ -194,17 +204,21 @@ class Surveyor {
       job.pause = kSettlingTime;
       if (!producer) continue;
       if (level > 0) job.shrine = SiteOf(game_.GetCredenceObject(producer->GetCredenceType()));
-      Sample<ProductionBuildObject>("Objects/" + building.TemplateName(level + 1), [&](const ProductionBuildObject& next) {
-        job.makes = GoodsOf(next.DropResources);
-        job.period = next.ProductionDuration();
-      });
+      Sample<ProductionBuildObject>("Objects/" + building.TemplateName(level + 1),
+                                    [&](const ProductionBuildObject& next) {
+                                      job.makes = GoodsOf(next.DropResources);
+                                      job.period = next.ProductionDuration();
+                                    });
     }
     if (producer) site.partner = SiteOf(producer->DropPoint);
     if (dynamic_cast<CampObject*>(&building)) site.kind = Kind::Camp;
     if (passage) site.opens = {SiteOf(&building)};
-    if (const Node* exit = game_.PortalExit(building.node)) site.opens.push_back(SiteOf(game_.GetObject(exit)));
+    if (const Node* exit = game_.PortalExit(building.node))
+      site.opens.push_back(SiteOf(game_.GetObject(exit)));
     if (torch)
-      site.lights = SitesOf<BaseInObject>([&](const BaseInObject& other) { return glm::distance(other.Position(), torch->Position()) <= torch->RadiusActivate(); });
+      site.lights = SitesOf<BaseInObject>([&](const BaseInObject& other) {
+        return glm::distance(other.Position(), torch->Position()) <= torch->RadiusActivate();
+      });
   }
 
   void DescribeDrop(Site& site, const ResourcesDropPoint& drop) const {
@@ -242,7 +256,9 @@ class Surveyor {
     // The planner's clock is not exact, so it must not count on the last moments of the fire.
     constexpr float kEmbers = 2;
     site.jobs.emplace_back(JobOf(shrine.KeyAction, shrine.KeyAction)).pause = shrine.DurationFire() - kEmbers;
-    site.markets = SitesOf<MarketPlaceObject>([&](const MarketPlaceObject& market) { return market.Object().Name().starts_with(shrine.MarketPermanentBonus); });
+    site.markets = SitesOf<MarketPlaceObject>([&](const MarketPlaceObject& market) {
+      return market.Object().Name().starts_with(shrine.MarketPermanentBonus);
+    });
   }
 
   GameManager& game_ = GameManager::I();

@@ -21,9 +21,14 @@ int main(int argc, char** argv) try {
   run->add_option("--pictures", folder, "Where its pictures go; without this it takes none");
   run->callback([&] { RunScript(script, options, folder); });
 
-  app.add_subcommand("content", "Load all content and check it")->callback([&] { CheckLevels(options); CheckContent(options); });
+  app.add_subcommand("content", "Load all content and check it")->callback([&] {
+    CheckLevels(options);
+    CheckContent(options);
+  });
 
-  app.add_subcommand("languages", "Check the tables of all languages")->callback([&] { CheckLanguages(options); });
+  app.add_subcommand("languages", "Check the tables of all languages")->callback([&] {
+    CheckLanguages(options);
+  });
 
   int frames = 20000;
   CLI::App* monkey = app.add_subcommand("monkey", "Random input across all scenes");

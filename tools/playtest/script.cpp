@@ -7,14 +7,14 @@
 
 #include "data/user_data.h"
 #include "level/game_manager.h"
-#include "playtest/level_commands.h"
-#include "playtest/level_player.h"
 #include "platform/audio/audio.h"
 #include "platform/gfx/stage.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "playtest/level_commands.h"
+#include "playtest/level_player.h"
 
 namespace fs = std::filesystem;
 
@@ -130,7 +130,9 @@ class ScriptRun {
     const int number = static_cast<int>(words.Number());
     std::set<std::string> options;
     while (!words.AtEnd()) options.insert(words.Word());
-    const int mode = options.erase("hard") ? UserData::kHardMode : options.erase("relax") ? UserData::kRelaxMode : UserData::kNormalMode;
+    const int mode = options.erase("hard")    ? UserData::kHardMode
+                     : options.erase("relax") ? UserData::kRelaxMode
+                                              : UserData::kNormalMode;
     const bool tutorials = options.erase("tutorial");
     if (!options.empty()) throw PlaytestFailure("unknown option " + *options.begin());
     LevelPlayer::Enter(player_, number, mode, tutorials);
@@ -145,7 +147,8 @@ class ScriptRun {
     LevelPlayer level(player_);
     const GameManager& game = GameManager::I();
     const auto sources = LevelSources();
-    const bool untouched = game.Scores() == 0 && LevelPlayer::AllIdle() && sources.contains(game.LevelNumber());
+    const bool untouched =
+        game.Scores() == 0 && LevelPlayer::AllIdle() && sources.contains(game.LevelNumber());
     level.Win(untouched ? levels::Load(sources.at(game.LevelNumber())).walkthrough : levels::Walkthrough());
   }
 

@@ -48,12 +48,18 @@ void PanelResources::CheckExistResource(const std::vector<Resource>& cost) {
 
 ResourceBlock* PanelResources::BlockOf(Resource::Types type) const {
   switch (type) {
-    case Resource::Types::Food: return foodBlock;
-    case Resource::Types::Wood: return woodBlock;
-    case Resource::Types::Stone: return stoneBlock;
-    case Resource::Types::Gold: return sideGoldBlock;
-    case Resource::Types::Gem: return gemBlock;
-    default: return nullptr;
+    case Resource::Types::Food:
+      return foodBlock;
+    case Resource::Types::Wood:
+      return woodBlock;
+    case Resource::Types::Stone:
+      return stoneBlock;
+    case Resource::Types::Gold:
+      return sideGoldBlock;
+    case Resource::Types::Gem:
+      return gemBlock;
+    default:
+      return nullptr;
   }
 }
 

@@ -41,7 +41,9 @@ class ResourceBlock : public Component {
 // The counters of the stock.
 class PanelResources : public Component {
  public:
-  void Describe(Fields& fields) override { FIELDS(foodBlock, woodBlock, stoneBlock, gemBlock, sideGoldBlock); }
+  void Describe(Fields& fields) override {
+    FIELDS(foodBlock, woodBlock, stoneBlock, gemBlock, sideGoldBlock);
+  }
 
   void UpdateData(const std::vector<Resource>& resources);
   // Flashes the counters that fall short of the cost.

@@ -89,7 +89,8 @@ Routine PanelLevelState::StrikeOut(Text* line) {
     stroke.SetWorldPosition(line->Object().WorldPosition());
     crossoutLine->fill = share;
     sparks.SetWorldPosition(stroke.WorldPosition());
-    sparks.SetPosition({Lerp(crossoutParticleBounds.x, crossoutParticleBounds.y, share), sparks.Position().y});
+    sparks.SetPosition(
+        {Lerp(crossoutParticleBounds.x, crossoutParticleBounds.y, share), sparks.Position().y});
     line->color.a = 1 - share;
     co_await NextFrame();
   }
@@ -110,7 +111,8 @@ Routine PanelLevelState::Shrink() {
 }
 
 float PanelLevelState::FittingHeight() const {
-  const auto shown = std::ranges::count_if(tasksText, [](Text* line) { return line->Object().IsActiveSelf(); });
+  const auto shown =
+      std::ranges::count_if(tasksText, [](Text* line) { return line->Object().IsActiveSelf(); });
   return kEmptyHeight + kHeightPerLine * static_cast<float>(shown);
 }
 

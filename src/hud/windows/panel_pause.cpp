@@ -28,13 +28,16 @@ void PanelPause::OnButtonContinueClick() {
   ZMT_WindowManager::I().Close("PanelPause");
 }
 
-void PanelPause::OnButtonRestartClick() { Ask("gui_lbl_restart_request", &PanelPause::OnResultRestartRequest); }
+void PanelPause::OnButtonRestartClick() {
+  Ask("gui_lbl_restart_request", &PanelPause::OnResultRestartRequest);
+}
 void PanelPause::OnButtonMapClick() { Ask("gui_lbl_go_map_request", &PanelPause::OnResultMapRequest); }
 void PanelPause::OnButtonMenuClick() { Ask("gui_lbl_go_menu_request", &PanelPause::OnResultMenuRequest); }
 void PanelPause::OnButtonSettingsClick() { ZMT_WindowManager::I().OpenModal("PanelSettings"); }
 
 void PanelPause::Ask(const char* questionKey, void (PanelPause::*onResult)(bool)) {
-  PanelYesNo::Ask(this, LocalizationManager::GetLocalizedString(questionKey), std::bind_front(onResult, this));
+  PanelYesNo::Ask(this, LocalizationManager::GetLocalizedString(questionKey),
+                  std::bind_front(onResult, this));
 }
 
 void PanelPause::OnResultRestartRequest(bool result) {

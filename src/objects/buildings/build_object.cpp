@@ -38,7 +38,8 @@ void BuildObject::Link() {
 
 std::string BuildObject::Stem() const {
   const std::vector<std::string_view> words = Strings::Split(BuildKey(), "_");
-  if (words.size() < 3 || words[2].size() < 3) Refuse(fmt::format("has the bad building key \"{}\"", BuildKey()));
+  if (words.size() < 3 || words[2].size() < 3)
+    Refuse(fmt::format("has the bad building key \"{}\"", BuildKey()));
   return LowerCase(words[2].substr(0, words[2].size() - 2));
 }
 

@@ -26,7 +26,8 @@ void OnArrivalToHomeBlockedWorker(BaseCharacter* worker) {
   GameManager::I().DoResourcesChanged();
 }
 
-void SpawnHero(BaseCharacter*& hero, const Template& prefab, Resource::Types type, Vec2 position, BaseInObject* home) {
+void SpawnHero(BaseCharacter*& hero, const Template& prefab, Resource::Types type, Vec2 position,
+               BaseInObject* home) {
   if (hero) return;
   hero = &prefab.Make<BaseCharacter>(nullptr, position);
   hero->Home = home;
@@ -39,7 +40,8 @@ void SpawnHero(BaseCharacter*& hero, const Template& prefab, Resource::Types typ
 }
 
 bool IsSpare(const BaseCharacter* worker) {
-  return worker->Stage() == Stages::FreeReady || (worker->Stage() == Stages::Returning && worker->Backpack.empty());
+  return worker->Stage() == Stages::FreeReady ||
+         (worker->Stage() == Stages::Returning && worker->Backpack.empty());
 }
 
 }  // namespace
@@ -69,16 +71,18 @@ int CampObject::MaxCharacters() const {
 }
 
 int CampObject::BusyCharacters() {
-  return static_cast<int>(std::ranges::count_if(GameResourceManager::I().Characters, [](const BaseCharacter* worker) {
-    return worker->Stage() != Stages::Free && !IsSpare(worker);
-  }));
+  return static_cast<int>(std::ranges::count_if(
+      GameResourceManager::I().Characters,
+      [](const BaseCharacter* worker) { return worker->Stage() != Stages::Free && !IsSpare(worker); }));
 }
 
-std::vector<BaseCharacter*> CampObject::GetFreeCharacters(int countWorkers, const ResourceList& needResources, bool duduze, bool vozer) {
+std::vector<BaseCharacter*> CampObject::GetFreeCharacters(int countWorkers, const ResourceList& needResources,
+                                                          bool duduze, bool vozer) {
   GameResourceManager& crew = GameResourceManager::I();
   std::vector<BaseCharacter*> chosen;
   const auto ask = [&](BaseCharacter* hero, Resource::Types type) {
-    if (hero && hero->IsIdle() && GameResourceManager::GetCountResource(type, needResources) > 0) chosen.push_back(hero);
+    if (hero && hero->IsIdle() && GameResourceManager::GetCountResource(type, needResources) > 0)
+      chosen.push_back(hero);
   };
   if (!duduze) ask(crew.Jason, Resource::Types::Duduze);
   if (!vozer) ask(crew.Vozer, Resource::Types::Vozer);
@@ -103,11 +107,13 @@ BaseCharacter* CampObject::Hire() {
 }
 
 void CampObject::SpawnJason(BaseInObject* jasonHome) {
-  SpawnHero(GameResourceManager::I().Jason, jasonPrefab, Resource::Types::Duduze, jasonHome->Position(), jasonHome);
+  SpawnHero(GameResourceManager::I().Jason, jasonPrefab, Resource::Types::Duduze, jasonHome->Position(),
+            jasonHome);
 }
 
 void CampObject::SpawnVozer(BaseInObject* vozerHome) {
-  SpawnHero(GameResourceManager::I().Vozer, vozerPrefab, Resource::Types::Vozer, vozerHome->Position(), vozerHome);
+  SpawnHero(GameResourceManager::I().Vozer, vozerPrefab, Resource::Types::Vozer, vozerHome->Position(),
+            vozerHome);
 }
 
 void CampObject::SpawnVozer(Vec2 position) {
@@ -142,7 +148,8 @@ void CampObject::ReleaseWorkers() {
 }
 
 Vec2 CampObject::GetHappyPoint() {
-  return happyPoints.empty() ? Position() : Object().ToWorld() * happyPoints[usedHappyPoints_++ % happyPoints.size()];
+  return happyPoints.empty() ? Position()
+                             : Object().ToWorld() * happyPoints[usedHappyPoints_++ % happyPoints.size()];
 }
 
 void CampObject::UpdateWorkerIcons() {
@@ -154,9 +161,10 @@ void CampObject::UpdateWorkerIcons() {
   const std::vector<SceneObject*>& heads = workerHeadContainer_->Children();
   const int places = MaxCharacters();
   while (std::ssize(heads) < places) workerHeadPrefab.Instantiate(workerHeadContainer_);
-  for (int i = 0; SceneObject* head : heads) {
+  for (int i = 0; SceneObject * head : heads) {
     head->SetActive(i < places);
     head->SetPosition({kHeadSpacing * static_cast<float>(2 * i - places + 1) / 2, 0});
-    head->Require<Image>().sprite = i++ < FreeCapacity() ? workerHeadAvailableSprite : workerHeadUnavailableSprite;
+    head->Require<Image>().sprite =
+        i++ < FreeCapacity() ? workerHeadAvailableSprite : workerHeadUnavailableSprite;
   }
 }

@@ -14,8 +14,10 @@ class CampObject : public BuildObject {
   static int BusyCharacters();
   int FreeCapacity() const { return MaxCharacters() - BusyCharacters(); }
 
-  // Whom to send for an order now, which may be fewer than it needs. The flags tell that a hero has been sent.
-  std::vector<BaseCharacter*> GetFreeCharacters(int countWorkers, const ResourceList& needResources, bool duduze, bool vozer);
+  // Whom to send for an order now, which may be fewer than it needs. The flags tell that a hero has been
+  // sent.
+  std::vector<BaseCharacter*> GetFreeCharacters(int countWorkers, const ResourceList& needResources,
+                                                bool duduze, bool vozer);
 
   void SpawnJason(BaseInObject* jasonHome);
   void SpawnVozer(BaseInObject* vozerHome);

@@ -23,7 +23,8 @@ void PortalObject::OnStart() {
 
 PortalObject* PortalObject::Mirror() const {
   GameManager::I().Portals();
-  return MirrorPortalController ? dynamic_cast<PortalObject*>(MirrorPortalController->BaseBuildObject) : nullptr;
+  return MirrorPortalController ? dynamic_cast<PortalObject*>(MirrorPortalController->BaseBuildObject)
+                                : nullptr;
 }
 
 void PortalObject::Transfer(BaseCharacter* gnome) const {

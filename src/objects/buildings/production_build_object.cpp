@@ -40,11 +40,16 @@ void ProductionBuildObject::UpdateRequiredResourcesWithBonus(ResourceList& resou
 
 CredenceKind ProductionBuildObject::GetCredenceType() const {
   switch (DropResources.empty() ? Resource::Types::Worker : DropResources.front().Type) {
-    case Resource::Types::Food: return CredenceKind::Food;
-    case Resource::Types::Stone: return CredenceKind::Stone;
-    case Resource::Types::Wood: return CredenceKind::Wood;
-    case Resource::Types::Gold: return CredenceKind::Gold;
-    default: throw DataError("Unknow production drop resource type");
+    case Resource::Types::Food:
+      return CredenceKind::Food;
+    case Resource::Types::Stone:
+      return CredenceKind::Stone;
+    case Resource::Types::Wood:
+      return CredenceKind::Wood;
+    case Resource::Types::Gold:
+      return CredenceKind::Gold;
+    default:
+      throw DataError("Unknow production drop resource type");
   }
 }
 

@@ -35,7 +35,8 @@ Routine TrapObject::Use(Handover) {
     vozer->LastPassedNode = node;
   }
   // Cheering would make her drop an errand.
-  if (vozer->Stage() == BaseCharacter::Stages::Ready || vozer->Stage() == BaseCharacter::Stages::Free) vozer->BeHappy();
+  if (vozer->Stage() == BaseCharacter::Stages::Ready || vozer->Stage() == BaseCharacter::Stages::Free)
+    vozer->BeHappy();
   PlaySound("trap02");
   node->IsFree = true;
   ReportTask(KeyAction);

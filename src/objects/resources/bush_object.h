@@ -10,7 +10,9 @@ class FruitPlant : public RenewableObject {
   bool IsRiped() const { return isFull_; }
 
  private:
-  void UpdateSprite() override { SetSprite(!IsGrowed() ? notGrowedSprite : IsRiped() ? ripedSprite : notRipedSprite); }
+  void UpdateSprite() override {
+    SetSprite(!IsGrowed() ? notGrowedSprite : IsRiped() ? ripedSprite : notRipedSprite);
+  }
   void OnSetUp(bool) override { ActionStage = WorkPose::Dig; }
   void OnFilled() override;
   void OnTaken(const Handover& callback) override { callback(Resources); }

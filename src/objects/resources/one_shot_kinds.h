@@ -20,36 +20,36 @@ inline constexpr std::array kShell{Load, Node, Picture, Task, Score, Event, Flag
 }  // namespace endings
 
 // Each kind with its ending and, if it has one, the name of its second picture.
-#define ONE_SHOT_KINDS(KIND) \
-  KIND(AidHouseObject, kAidHouse) \
+#define ONE_SHOT_KINDS(KIND)                            \
+  KIND(AidHouseObject, kAidHouse)                       \
   KIND(AppleTreeObject, kAppleTree, "withoutAppleTree") \
-  KIND(BatteryObject, kBattery) \
-  KIND(ChestObject, kChest, "openedSprite") \
-  KIND(CoinDeathObject, kBattery) \
-  KIND(DemeterHouseObject, kAidHouse) \
-  KIND(DemeterTempleObject, kAidHouse) \
-  KIND(DragonHomeObject, kAppleTree, "openedSprite") \
-  KIND(ExcavationsPlaceObject, kExcavations) \
-  KIND(FireGateObject, kFireGate) \
-  KIND(FriksHomeObject, kFriksHome, "destroyedSprite") \
-  KIND(HerbalistHutObject, kHerbalist) \
-  KIND(HouseObject, kHouse, "usedHouseSprite") \
-  KIND(LibraryObject, kFireGate) \
-  KIND(LotusFlowerObject, kLotus) \
-  KIND(MeteoriteObject, kAppleTree, "emptyCrator") \
-  KIND(MineEntranceObject, kExcavations) \
-  KIND(MoonStoneObject, kLotus) \
-  KIND(OasisObject, kExcavations) \
-  KIND(PalaceOfCirceObject, kHerbalist) \
-  KIND(PeliasHouseObject, kPelias) \
-  KIND(RiverCampObject, kAidHouse) \
-  KIND(ShellObject, kShell, "usedSprite") \
-  KIND(StatueObject, kAppleTree, "restoredSprite") \
-  KIND(VolcanoEntrance, kExcavations) \
+  KIND(BatteryObject, kBattery)                         \
+  KIND(ChestObject, kChest, "openedSprite")             \
+  KIND(CoinDeathObject, kBattery)                       \
+  KIND(DemeterHouseObject, kAidHouse)                   \
+  KIND(DemeterTempleObject, kAidHouse)                  \
+  KIND(DragonHomeObject, kAppleTree, "openedSprite")    \
+  KIND(ExcavationsPlaceObject, kExcavations)            \
+  KIND(FireGateObject, kFireGate)                       \
+  KIND(FriksHomeObject, kFriksHome, "destroyedSprite")  \
+  KIND(HerbalistHutObject, kHerbalist)                  \
+  KIND(HouseObject, kHouse, "usedHouseSprite")          \
+  KIND(LibraryObject, kFireGate)                        \
+  KIND(LotusFlowerObject, kLotus)                       \
+  KIND(MeteoriteObject, kAppleTree, "emptyCrator")      \
+  KIND(MineEntranceObject, kExcavations)                \
+  KIND(MoonStoneObject, kLotus)                         \
+  KIND(OasisObject, kExcavations)                       \
+  KIND(PalaceOfCirceObject, kHerbalist)                 \
+  KIND(PeliasHouseObject, kPelias)                      \
+  KIND(RiverCampObject, kAidHouse)                      \
+  KIND(ShellObject, kShell, "usedSprite")               \
+  KIND(StatueObject, kAppleTree, "restoredSprite")      \
+  KIND(VolcanoEntrance, kExcavations)                   \
   KIND(WaterLily, kAppleTree, "usedSprite")
 
-#define DECLARE_KIND(Kind, ...) \
-  struct Kind : OneShotObject { \
+#define DECLARE_KIND(Kind, ...)                     \
+  struct Kind : OneShotObject {                     \
     Kind() : OneShotObject(endings::__VA_ARGS__) {} \
   };
 ONE_SHOT_KINDS(DECLARE_KIND)

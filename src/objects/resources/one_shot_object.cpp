@@ -29,15 +29,21 @@ void OneShotObject::Take(Step step, const Handover& callback) {
       PlaySound(KeyAction == "act_call_dragon_home01" ? "portal_opened" : "trap02");
       if (destroyEffect) destroyEffect->Play();
       return;
-    case Step::Fake: return GameManager::I().campObject()->SpawnFakeWorker(Position(), node);
-    case Step::Load: return callback(Resources);
+    case Step::Fake:
+      return GameManager::I().campObject()->SpawnFakeWorker(Position(), node);
+    case Step::Load:
+      return callback(Resources);
     case Step::Node:
       node->IsFree = true;
       return;
-    case Step::Picture: return SetSprite(usedPicture_);
-    case Step::Task: return ReportTask(KeyAction);
-    case Step::Score: return AddScore(kPoints);
-    case Step::Event: return OnDestroyed(node);
+    case Step::Picture:
+      return SetSprite(usedPicture_);
+    case Step::Task:
+      return ReportTask(KeyAction);
+    case Step::Score:
+      return AddScore(kPoints);
+    case Step::Event:
+      return OnDestroyed(node);
     case Step::Flag:
       used_ = true;
       if (before) before->SetActive(false);
@@ -45,13 +51,17 @@ void OneShotObject::Take(Step step, const Handover& callback) {
       // A kind with no second picture of its own may bring one along.
       if (after && !pictureField_) SetSprite({});
       return;
-    case Step::Pin: return DisablePin();
-    case Step::Reset: return ResetWork();
-    case Step::Recheck: return CheckShouldPing();
+    case Step::Pin:
+      return DisablePin();
+    case Step::Reset:
+      return ResetWork();
+    case Step::Recheck:
+      return CheckShouldPing();
     case Step::Dim:
       StopPing();
       CanPing = false;
       return;
-    case Step::Remove: return Object().Destroy();
+    case Step::Remove:
+      return Object().Destroy();
   }
 }

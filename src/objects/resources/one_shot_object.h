@@ -7,7 +7,22 @@
 // A landmark that is worked once, for a fixed score. Its kinds differ in the steps that end the work.
 class OneShotObject : public NormalResourceObject {
  public:
-  enum class Step { Call, Fake, Load, Node, Picture, Task, Score, Event, Flag, Pin, Reset, Recheck, Dim, Remove };
+  enum class Step {
+    Call,
+    Fake,
+    Load,
+    Node,
+    Picture,
+    Task,
+    Score,
+    Event,
+    Flag,
+    Pin,
+    Reset,
+    Recheck,
+    Dim,
+    Remove
+  };
 
   void Describe(Fields& fields) override;
   void OnCreate() override;

@@ -34,7 +34,8 @@ void MarketPlaceObject::UpdateResourcesWithBonus(ResourceList& resources) {
 }
 
 std::optional<BaseInObject::Tooltip> MarketPlaceObject::GetTooltip() const {
-  if (!Available || (IsBlock() && !OverseerController::PathExist(GameManager::I().campObject()->node, node))) return std::nullopt;
+  if (!Available || (IsBlock() && !OverseerController::PathExist(GameManager::I().campObject()->node, node)))
+    return std::nullopt;
   return Tooltip{TitleOf(KeyAction), Resources};
 }
 
