@@ -102,6 +102,18 @@ void Image::Draw(const Image& other, int x, int y, double zoom) {
   cairo_paint(painter.get());
 }
 
+void Image::Stamp(const Image& other, const Placement& placement) {
+  const Surface source = SurfaceOver(other.pixels_, other.width_, other.height_);
+  const Surface surface = SurfaceOver(pixels_, width_, height_);
+  const Painter painter(cairo_create(surface.get()), cairo_destroy);
+  cairo_translate(painter.get(), placement.x, placement.y);
+  cairo_rotate(painter.get(), placement.angle);
+  cairo_scale(painter.get(), placement.zoom, placement.zoom);
+  cairo_set_source_surface(painter.get(), source.get(), -placement.pivotX, -placement.pivotY);
+  cairo_pattern_set_filter(cairo_get_source(painter.get()), CAIRO_FILTER_BILINEAR);
+  cairo_paint(painter.get());
+}
+
 void Image::Save(const Path& file) const {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   if (file.extension() == ".jpg") {

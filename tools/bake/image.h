@@ -6,6 +6,11 @@
 
 namespace bake {
 
+// Where a picture's pivot goes, and how the picture is enlarged and turned (in radians) about it.
+struct Placement {
+  double pivotX = 0, pivotY = 0, x = 0, y = 0, zoom = 1, angle = 0;
+};
+
 // Pixels in memory, as premultiplied ARGB with the top row first. A new image is transparent.
 class Image {
  public:
@@ -23,6 +28,7 @@ class Image {
   void DrawSvg(std::string_view document);
   // Paints another image over what is there, with its top left corner at (x, y).
   void Draw(const Image& other, int x, int y, double zoom = 1);
+  void Stamp(const Image& other, const Placement& placement);
 
   // JPEG for ".jpg", otherwise PNG with straight alpha. Makes the file's folders too.
   void Save(const Path& file) const;

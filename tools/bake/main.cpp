@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bake/contact_sheet.h"
+#include "bake/level_preview.h"
 #include "bake/steps.h"
 
 int main(int argc, char** argv) try {
@@ -24,6 +25,15 @@ int main(int argc, char** argv) try {
   sheet->add_option("--zoom", zoom, "Pixels to a unit")->check(CLI::PositiveNumber);
   sheet->add_option("--only", only, "The ids to draw")->delimiter(',');
   sheet->callback([&] { bake::DrawContactSheet(input, output, zoom, only); });
+
+  std::string content = "content";
+  bool plain = false;
+  CLI::App* level = app.add_subcommand("level", "Draw a level's background with its things on it");
+  level->add_option("file", input, "The level's source")->required()->check(CLI::ExistingFile);
+  level->add_option("picture", output, "The PNG or JPEG file to write")->required();
+  level->add_option("--content", content, "The content folder")->check(CLI::ExistingDirectory);
+  level->add_flag("--plain", plain, "Leave out the grid and the ids");
+  level->callback([&] { bake::DrawLevelPreview(input, content, output, !plain); });
 
   CLI11_PARSE(app, argc, argv);
   return succeeded ? 0 : 1;

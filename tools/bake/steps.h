@@ -16,8 +16,10 @@ void BakeMusic(Bakery& bakery);
 void BakeSounds(Bakery& bakery);
 // levels/ to the level files in Levels/.
 void BakeLevels(Bakery& bakery);
+// levels/ and art/scenery/ to the backgrounds in Levels/.
+void PaintBackgrounds(Bakery& bakery);
 
-inline constexpr Bakery::Step kSteps[] = {BakePictures, CopyFiles,  JoinTexts,
-                                          BakeMusic,    BakeSounds, BakeLevels};
+inline constexpr Bakery::Step kSteps[] = {BakePictures, CopyFiles,  JoinTexts,       BakeMusic,
+                                          BakeSounds,   BakeLevels, PaintBackgrounds};
 
 }  // namespace bake

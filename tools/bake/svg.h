@@ -45,6 +45,9 @@ class Sheet {
   // The sprite with that id here or in an import, or null.
   const Sprite* FindSprite(std::string_view id) const;
   const std::vector<std::string>& DoubledIds() const { return doubledIds_; }
+  pugi::xml_node Root() const { return document_.document_element(); }
+  // This sheet, its imports and the palette.
+  const std::vector<const Sheet*>& Scope() const { return scope_; }
   // The text of this file and of all it imports.
   std::string Sources() const;
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "bake/landscape/land.h"
+#include "level_source/road_map.h"
+
+namespace bake {
+
+// A level's whole background. The same source and seed always give the same picture.
+Image PaintLandscape(const levels::Source& source, const levels::RoadMap& map, const Land& land, int seed);
+
+}  // namespace bake
