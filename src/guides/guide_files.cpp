@@ -1,0 +1,49 @@
+#include "guides/guide_files.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/io/files.h"
+
+namespace {
+
+constexpr size_t kMostPages = 100;
+constexpr int kIndent = 2;
+
+}  // namespace
+
+GuideRoot GuideRoot::Parse(std::string_view json, std::string file) {
+  const Data data = Data::Parse(json, std::move(file));
+  GuideRoot root;
+  for (const Data& item : LooseRecord(data).Items("GuideItems")) {
+    if (root.GuideItems.size() == kMostPages) data.Fail("it has too many pages");
+    const LooseRecord page(item);
+    root.GuideItems.push_back(
+        {page.Text("PictureName"), page.Text("VideoName"), page.Text("VideoUrl"), page.Text("Text")});
+  }
+  return root;
+}
+
+VideoGuideConfig VideoGuideConfig::From(const LooseRecord& record) {
+  return {record.Text("DefaultVideoUrl"), record.Bool("UseYoutubeUrls"), record.Bool("UseLocalVideo")};
+}
+
+std::string VideoGuideConfig::ToJson() const {
+  return nlohmann::ordered_json{
+      {"DefaultVideoUrl", DefaultVideoUrl}, {"UseYoutubeUrls", UseYoutubeUrls}, {"UseLocalVideo", UseLocalVideo}}
+      .dump(kIndent);
+}
+
+std::string VideoGuide::ToJson() const { return nlohmann::ordered_json{{"VideoUrl", VideoUrl}}.dump(kIndent); }
+
+std::string GuideFolder(int levelNumber) { return fmt::format("Guide/Level{:02}", levelNumber); }
+
+std::string FirstFileWith(std::string_view extension, const std::string& folder) {
+  for (const std::string& name : Files::ListData(folder)) {
+    if (LowerCase(name).ends_with(extension)) return folder + "/" + name;
+  }
+  return "";
+}
+
+std::string WalkthroughPage(std::string_view base, int levelNumber) {
+  return fmt::format("{}{:02}", base, levelNumber);
+}
