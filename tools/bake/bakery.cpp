@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include <thread>
+#include <utility>
 
 namespace bake {
 namespace {
@@ -34,17 +35,22 @@ Bakery::Bakery(Path content, Path data, const std::optional<Path>& sharedCache)
   fs::create_directories(cache_);
 }
 
-bool Bakery::Run(std::span<const Step> steps) {
+void Bakery::RunTogether(std::span<const Step> steps) {
   {
     std::vector<std::jthread> threads;
     for (const Step step : steps) threads.emplace_back([this, step] { Try("bake", [&] { step(*this); }); });
   }
   for (const auto& [folder, job] : jobs_) job.wait();
-  for (const Pending& job : toPublish_) {
+  for (const Pending& job : std::exchange(toPublish_, {})) {
     if (const Result& folder = job.get()) {
       for (const Path& file : FilesUnder(*folder)) PublishFile(file.lexically_relative(*folder), file);
     }
   }
+}
+
+bool Bakery::Run(std::span<const Step> steps, std::span<const Step> lateSteps) {
+  RunTogether(steps);
+  RunTogether(lateSteps);
   RemoveStale();
   if (ownsCache_ && errors_ == 0) PruneCache();
   if (errors_ > 0) fmt::print(stderr, "bake: {} error(s); all else is baked\n", errors_);

@@ -24,10 +24,11 @@ class Bakery {
   // Without a `sharedCache`, results are kept beside the data folder for as long as they are in use.
   Bakery(Path content, Path data, const std::optional<Path>& sharedCache);
 
-  // Returns whether all went well.
-  bool Run(std::span<const Step> steps);
+  // Returns whether all went well. The late steps begin when all that the others publish is in Data().
+  bool Run(std::span<const Step> steps, std::span<const Step> lateSteps);
 
   const Path& Content() const { return content_; }
+  const Path& Data() const { return data_; }
   SvgLibrary& Art() { return art_; }
   // A source's path from the content folder, for messages.
   std::string NameOf(const Path& source) const { return source.lexically_relative(content_).string(); }
@@ -48,6 +49,7 @@ class Bakery {
   void Try(std::string_view name, const std::function<void()>& action);
 
  private:
+  void RunTogether(std::span<const Step> steps);
   Result RunJob(const std::string& name, const Path& folder, const Work& work);
   bool Claim(const Path& relative);
   void RemoveStale();

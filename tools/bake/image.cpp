@@ -15,7 +15,6 @@ namespace bake {
 namespace {
 
 constexpr int kLargestSide = 16384;
-constexpr int kJpegQuality = 90;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Painter = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -76,6 +75,26 @@ Image Image::LoadPng(const Path& file) {
   return image;
 }
 
+Image Image::LoadJpeg(const Path& file, int shrink) {
+  const std::string bytes = ReadFile(file);
+  jpeg_decompress_struct jpeg{};
+  jpeg_error_mgr errors{};
+  jpeg.err = jpeg_std_error(&errors);
+  jpeg_create_decompress(&jpeg);
+  jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  jpeg_read_header(&jpeg, TRUE);
+  jpeg.scale_denom = shrink;
+  jpeg.out_color_space = JCS_EXT_BGRA;
+  jpeg_start_decompress(&jpeg);
+  Image image(static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height));
+  for (int y = 0; y < image.height_; ++y) {
+    auto* row = reinterpret_cast<JSAMPROW>(&image.At(0, y));
+    jpeg_read_scanlines(&jpeg, &row, 1);
+  }
+  jpeg_destroy_decompress(&jpeg);
+  return image;
+}
+
 bool Image::IsOpaque() const {
   return std::ranges::all_of(pixels_, [](uint32_t pixel) { return pixel >> 24 == 255; });
 }
@@ -93,11 +112,15 @@ void Image::DrawSvg(std::string_view document) {
 }
 
 void Image::Draw(const Image& other, int x, int y, double zoom) {
+  Draw(other, {zoom, 0, 0, zoom, static_cast<double>(x), static_cast<double>(y)});
+}
+
+void Image::Draw(const Image& other, const std::array<double, 6>& matrix) {
   const Surface source = SurfaceOver(other.pixels_, other.width_, other.height_);
   const Surface surface = SurfaceOver(pixels_, width_, height_);
   const Painter painter(cairo_create(surface.get()), cairo_destroy);
-  cairo_translate(painter.get(), x, y);
-  cairo_scale(painter.get(), zoom, zoom);
+  const cairo_matrix_t placing{matrix[0], matrix[1], matrix[2], matrix[3], matrix[4], matrix[5]};
+  cairo_transform(painter.get(), &placing);
   cairo_set_source_surface(painter.get(), source.get(), 0, 0);
   cairo_paint(painter.get());
 }
@@ -114,10 +137,10 @@ void Image::Stamp(const Image& other, const Placement& placement) {
   cairo_paint(painter.get());
 }
 
-void Image::Save(const Path& file) const {
+void Image::Save(const Path& file, int jpegQuality) const {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   if (file.extension() == ".jpg") {
-    SaveJpeg(file);
+    SaveJpeg(file, jpegQuality);
   } else {
     SavePng(file);
   }
@@ -141,7 +164,7 @@ void Image::SavePng(const Path& file) const {
   }
 }
 
-void Image::SaveJpeg(const Path& file) const {
+void Image::SaveJpeg(const Path& file, int quality) const {
   jpeg_compress_struct jpeg{};
   jpeg_error_mgr errors{};
   jpeg.err = jpeg_std_error(&errors);
@@ -154,7 +177,7 @@ void Image::SaveJpeg(const Path& file) const {
   jpeg.input_components = 4;
   jpeg.in_color_space = JCS_EXT_BGRX;
   jpeg_set_defaults(&jpeg);
-  jpeg_set_quality(&jpeg, kJpegQuality, TRUE);
+  jpeg_set_quality(&jpeg, quality, TRUE);
   // Colour at full resolution keeps thin outlines clean.
   jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
   jpeg_start_compress(&jpeg, TRUE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "bake/files.h"
@@ -16,6 +17,8 @@ class Image {
  public:
   Image(int width, int height);
   static Image LoadPng(const Path& file);
+  // Makes it 1, 2, 4 or 8 times smaller on the way. Only for files that the bake has written itself.
+  static Image LoadJpeg(const Path& file, int shrink);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -29,13 +32,15 @@ class Image {
   // Paints another image over what is there, with its top left corner at (x, y).
   void Draw(const Image& other, int x, int y, double zoom = 1);
   void Stamp(const Image& other, const Placement& placement);
+  // The same through a matrix from the other's pixels to this one's: xx, yx, xy, yy, x0, y0.
+  void Draw(const Image& other, const std::array<double, 6>& matrix);
 
   // JPEG for ".jpg", otherwise PNG with straight alpha. Makes the file's folders too.
-  void Save(const Path& file) const;
+  void Save(const Path& file, int jpegQuality = 90) const;
 
  private:
   void SavePng(const Path& file) const;
-  void SaveJpeg(const Path& file) const;
+  void SaveJpeg(const Path& file, int quality) const;
 
   int width_;
   int height_;

@@ -15,7 +15,7 @@ int main(int argc, char** argv) try {
   all->add_option("content", input, "The content folder")->required()->check(CLI::ExistingDirectory);
   all->add_option("data", output, "The game data folder")->required();
   all->add_option("--cache", cache, "A cache to share with other builds")->envname("HEARTHROAD_BAKE_CACHE");
-  all->callback([&] { succeeded = bake::Bakery(input, output, cache).Run(bake::kSteps); });
+  all->callback([&] { succeeded = bake::Bakery(input, output, cache).Run(bake::kSteps, bake::kLateSteps); });
 
   double zoom = 1;
   std::vector<std::string> only;

@@ -22,4 +22,9 @@ void PaintBackgrounds(Bakery& bakery);
 inline constexpr Bakery::Step kSteps[] = {BakePictures, CopyFiles,  JoinTexts,       BakeMusic,
                                           BakeSounds,   BakeLevels, PaintBackgrounds};
 
+// Each level's walkthrough to its guide in Guide/, drawn from the baked background, templates and atlases.
+void BakeGuides(Bakery& bakery);
+
+inline constexpr Bakery::Step kLateSteps[] = {BakeGuides};
+
 }  // namespace bake
