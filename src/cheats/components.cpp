@@ -1,3 +1,10 @@
 #include "cheats/components.h"
 
-void RegisterCheatsComponents(ComponentRegistry& registry) { registry.Add<>(); }
+#include "cheats/cheat_manager.h"
+#include "cheats/cheats_canvas.h"
+#include "cheats/cheats_panel.h"
+
+void RegisterCheatsComponents(ComponentRegistry& registry) {
+  registry.Add<CheatManager, CheatsCanvas, ChangeCanvasVisibilityButton>();
+  registry.Add<CheatsPanel, CheatView, OpenCheatsPanelButton, CheatsCanvasNavigationPanel>();
+}

@@ -2,6 +2,7 @@
 
 #include "guides/guide_files.h"
 #include "guides/guide_window.h"
+#include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/video/video_player.h"
