@@ -1,5 +1,6 @@
 // How GameManager starts play, keeps the clock and the bonuses going, and finishes the level.
 
+#include "services/analytics_manager.h"
 #include "data/user_data.h"
 #include "hud/game_gui_manager.h"
 #include "level/base_character.h"
@@ -134,6 +135,7 @@ void GameManager::DoFinishLevel(int stars) {
   GameBonusesProgressManager::I().AddStars(stars, levelNumber_);
   // The celebration takes a while, and a player who leaves during it has still won.
   profile.SaveLevelDump(levelNumber_, time_, true, stars, scores_ + TimeScore());
+  if (AnalyticsManager* analytics = AnalyticsManager::I()) analytics->LevelCompleted(levelNumber_, stars);
   OnLevelWasEnd(true);
   GameIsEnd = true;
 }

@@ -1,5 +1,7 @@
 #include "playtest/player.h"
 
+#include <thread>
+
 #include "app/command_line.h"
 #include "data/text/localization_manager.h"
 #include "platform/gfx/display.h"
@@ -67,6 +69,7 @@ void Player::KillAndRestart() {
 void Player::Frames(int count) {
   constexpr int kFramesBetweenReadings = 30;
   for (int i = 0; i < count; ++i) {
+    if (realTime) std::this_thread::sleep_for(std::chrono::duration<float>(kStep));
     game_->Step(kStep);
     if (readsLabels && ++frames_ % kFramesBetweenReadings == 0) ReadLabels();
   }

@@ -70,6 +70,8 @@ class Player {
   Log::Recorder log;
   // Twice a second it looks at every label, and logs an error for one that does not fit.
   bool readsLabels = true;
+  // Frames take their time, so that videos and servers can keep up.
+  bool realTime = false;
 
  private:
   void ReadLabels();

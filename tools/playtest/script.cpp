@@ -105,6 +105,7 @@ class ScriptRun {
     if (command == "pass") return player_.Pass(words.Number());
     if (command == "wait") return Expect(words.Rest(), Player::kPatience);
     if (command == "expect") return Expect(words.Rest(), 0);
+    if (command == "real-time") return void(player_.realTime = words.Word() == "on");
     if (command == "record") return Record();
     if (command == "hear") return Hear(words);
     if (command == "picture") return Picture(words.Word());

@@ -16,9 +16,6 @@ class PanelPause : public PausingPanel {
   void OnButtonMenuClick();
   void OnButtonSettingsClick();
 
-  // With the level's number.
-  Event<int> OnLevelRestarted;
-
  private:
   void Ask(const char* questionKey, void (PanelPause::*onResult)(bool));
   void OnResultRestartRequest(bool result);

@@ -1,5 +1,6 @@
 #include "shell/settings/panel_settings.h"
 
+#include "services/analytics_manager.h"
 #include "data/saves/player_profile_manager.h"
 #include "data/text/localization_manager.h"
 #include "foundation/sound/audio_manager.h"
@@ -37,6 +38,11 @@ void PanelSettings::OnCreate() {
 }
 
 void PanelSettings::ShowVersion() { versionText->text = ProjectSettings::VersionText(); }
+
+void PanelSettings::OnEnable() {
+  if (AnalyticsManager* analytics = AnalyticsManager::I()) analytics->SettingsPanelOpened();
+  ApplySettings();
+}
 
 void PanelSettings::ApplySettings() {
   soundSlider->SetValue(Settings().GetValue(SettingsData::SOUND_VOLUME_ID, AudioManager::I().VolumeSounds()));

@@ -13,7 +13,7 @@ class PanelSettings : public Component {
  public:
   void Describe(Fields& fields) override;
   void OnCreate() override;
-  void OnEnable() override { ApplySettings(); }
+  void OnEnable() override;
 
   void ApplySettings();
   void Ok();

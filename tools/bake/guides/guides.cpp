@@ -142,13 +142,12 @@ void MakeVideo(LevelScene scene, std::span<const Step> steps, const Path& music,
 
 void SubmitGuide(Bakery& bakery, std::shared_ptr<const Catalogue> catalogue, int number, const Path& file) {
   const Path background = bakery.Data() / fmt::format("Levels/Level{:02}/LevelBack.jpg", number);
-  // The step that should have painted it has said why it did not.
-  if (!std::filesystem::exists(background)) return;
+  const bool painted = std::filesystem::exists(background);
   const Path music = bakery.Data() / "Music/music_game_01.ogg";
   const bool filmed = number == kLevelWithVideo;
   const auto work = [=](const Path& out) {
     const levels::Source source = levels::Load(file);
-    const LevelScene scene(*catalogue, source, background);
+    const LevelScene scene(*catalogue, source, painted ? background : Path());
     const std::vector<Step> steps = StepsOf(source.walkthrough);
     const Path folder = out / fmt::format("Guide/Level{:02}", number);
     MakePages(scene, steps, folder);
@@ -156,7 +155,7 @@ void SubmitGuide(Bakery& bakery, std::shared_ptr<const Catalogue> catalogue, int
   };
   bakery.Publish(bakery.Submit(
       "guide of " + bakery.NameOf(file),
-      {kVersion, ReadFile(file), ReadFile(background), catalogue->Fingerprint(), filmed ? ReadFile(music) : ""}, work));
+      {kVersion, ReadFile(file), painted ? ReadFile(background) : "", catalogue->Fingerprint(), filmed ? ReadFile(music) : ""}, work));
 }
 
 }  // namespace

@@ -34,8 +34,10 @@ bool Lasts(const Json& object) {
 
 LevelScene::LevelScene(const Catalogue& catalogue, const levels::Source& source, const Path& background)
     : catalogue_(catalogue) {
+  if (!background.empty()) {
   const Image whole = Image::LoadJpeg(background, kShrink);
   ground_.Draw(whole, static_cast<int>(kOrigin.x) - whole.Width() / 2, static_cast<int>(kOrigin.y) - whole.Height() / 2);
+  }
   const levels::RoadMap map = levels::LayOut(source);
   for (size_t i = 0; i < source.things.size(); ++i) {
     const levels::Thing& thing = source.things[i];

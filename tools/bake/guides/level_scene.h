@@ -12,6 +12,7 @@ class LevelScene {
   // The part of the level that things may stand in, at half size.
   static constexpr int kWidth = 1100, kHeight = 704;
 
+  // Without a background, the things stand in the dark.
   LevelScene(const Catalogue& catalogue, const levels::Source& source, const Path& background);
 
   // Does what a tap on the thing orders, and gives the text key of that order.
