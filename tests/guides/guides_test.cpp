@@ -22,7 +22,7 @@ class GuideTest : public PlayerTest {
     LevelPlayer level(player, 1);
   }
   void BootVideoGuide() {
-    Put("Templates/guides/pictures.json", R"({"template": "guides/videos"})");
+    Put("Templates/guides/pictures.json", R"({"template": "guides/videos", "name": "Guide"})");
     Boot();
   }
   void PutPage(const std::string& members) { Put("Guide/Level01/Level.txt", R"({"guideitems": [{)" + members + "}]}"); }
@@ -198,9 +198,10 @@ TEST_F(GuideTest, TheVideoGuidePlaysTheLevelsFilm) {
   EXPECT_TRUE(Video().IsPlaying());
   player.Tap("Web");
   EXPECT_THAT(Host::I().OpenedLinks(), ElementsAre("https://a.test/v01"));
+  const VideoPlayer& video = Video();
   player.Tap("PanelGuide/Close");
   player.Pass(1);
-  EXPECT_FALSE(Paused() || Video().IsPlaying());
+  EXPECT_FALSE(Paused() || video.IsPlaying());
   EXPECT_GT(Loudness(), 0.001f);
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "data/user_data.h"
+#include "guides/guide_files.h"
 #include "level/game_manager.h"
 #include "level_planner/search.h"
 #include "level_source/level_file.h"
@@ -47,6 +48,10 @@ class Trial {
     std::ofstream(overlay_.path / folder / "Level.txt") << levels::LevelFile(source_);
     if (!fs::exists(baked / folder / "LevelBack.jpg"))
       fs::copy(baked / "Levels/Level01/LevelBack.jpg", overlay_.path / folder);
+    if (const fs::path guide = GuideFolder(number); !fs::exists(baked / guide)) {
+      fs::create_directories(overlay_.path / guide);
+      std::ofstream(overlay_.path / guide / "Level.txt") << "{}";
+    }
     options_.dataFolders.insert(options_.dataFolders.begin(), overlay_.path);
   }
 
