@@ -7,11 +7,13 @@
 #include "hud/panels/panel_level_state.h"
 #include "hud/panels/stars_controller.h"
 #include "hud/popups.h"
+#include "hud/slides_with_hud.h"
 #include "hud/windows/panel_finish.h"
 #include "hud/windows/panel_pause.h"
 
 void RegisterHudComponents(ComponentRegistry& registry) {
-  registry.Add<GameGUIManager, PanelLevelState, StarsController, StarItem, BonusBar, RadialBar>();
+  registry
+      .Add<SlidesWithHud, GameGUIManager, PanelLevelState, StarsController, StarItem, BonusBar, RadialBar>();
   registry.Add<PanelResources, ResourceBlock, RedFade, PanelScore>();
   registry.Add<ResourceElementGUI, PopupResourceElementGUI, PopupScoreElementGUI>();
   registry.Add<PanelActionInfo, PanelNoResources, PanelPathBlocked>();

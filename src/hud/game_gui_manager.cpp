@@ -13,6 +13,7 @@
 #include "hud/panels/panel_level_state.h"
 #include "hud/panels/stars_controller.h"
 #include "hud/popups.h"
+#include "hud/slides_with_hud.h"
 #include "hud/windows/panel_finish.h"
 #include "level/game_manager.h"
 #include "level/game_resource_manager.h"
@@ -27,6 +28,7 @@
 #include "platform/anim/tween_components.h"
 #include "platform/engine.h"
 #include "platform/gfx/camera.h"
+#include "platform/scene/world.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/text.h"
 #include "shell/audio_wrapper.h"
@@ -141,6 +143,7 @@ std::vector<SceneObject*> GameGUIManager::RetractablePanels() const {
   std::vector<SceneObject*> panels = alsoRetracted_;
   panels.insert(panels.end(), {pauseButton, bonusePanel, &panelLevelState->Object(),
                                &panelResources->Object(), &panelScore->Object()});
+  for (const SlidesWithHud* other : World::I().FindAll<SlidesWithHud>()) panels.push_back(&other->Object());
   return panels;
 }
 

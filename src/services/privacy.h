@@ -7,7 +7,10 @@
 // The publisher's window with the privacy terms.
 class PrivacyWindowNimbra : public Component {
  public:
-  void Describe(Fields& fields) override { ACTION(Agree); }
+  void Describe(Fields& fields) override {
+    FIELDS(OnAccept);
+    ACTION(Agree);
+  }
   void Agree() { OnAccept(); }
 
   Event<> OnAccept;
