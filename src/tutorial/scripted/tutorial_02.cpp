@@ -1,0 +1,84 @@
+#include "tutorial/scripted/tutorial_02.h"
+
+#include "level/game_manager.h"
+#include "objects/buildings/camp_object.h"
+
+void Tutorial_02::Launch() {
+  BaseTutorial::Launch();
+  firepit = Required(Nearest("Torch00"), "firepit");
+  tree = Required(Nearest("obst_wood02", {Nearest("obst_wood02")}), "tree");
+  finalBoulder = Required(Nearest("obst_stone_big01"), "finalBoulder");
+  Listen(GameManager::I().OnResourcesChanged, &Tutorial_02::OnResourcesChanged);
+  Listen(Arrivals(), &Tutorial_02::OnTreeCollecled);
+}
+
+void Tutorial_02::Introduce(const BaseInObject* object, const std::string& key) {
+  EndStep();
+  PointAt(object, ArrowSide::Top);
+  ShowHint(key, HintPlace::At({0.5f, 0.15f}));
+}
+
+bool Tutorial_02::Obeyed(const BaseInObject* ordered, const BaseInObject* awaited) {
+  if (ordered != awaited) return false;
+  EndStep();
+  HideArrowsAndHint();
+  return true;
+}
+
+void Tutorial_02::OnResourcesChanged() {
+  firePitIsEnoughResources_ = firepit->EnoughResources();
+  CheckFirepit();
+}
+
+void Tutorial_02::OnTreeCollecled(BaseInObject* obj) {
+  if (obj != tree) return;
+  Listen(firepit->OnBecameAvailable, &Tutorial_02::FirepitOnOnBecameAvailable);
+  if (firepit->Clickable) FirepitOnOnBecameAvailable();
+}
+
+void Tutorial_02::FirepitOnOnBecameAvailable() {
+  firePitIsAvailable_ = true;
+  CheckFirepit();
+}
+
+void Tutorial_02::CheckFirepit() {
+  if (!firePitIsEnoughResources_ || !firePitIsAvailable_) return;
+  // A quick player has lit it already.
+  if (!Alive(firepit)) return OnFirepitPressed(firepit);
+  Introduce(firepit, "hint_2_1");
+  Listen(Orders(), &Tutorial_02::OnFirepitPressed);
+}
+
+void Tutorial_02::OnFirepitPressed(BaseInObject* obj) {
+  if (Obeyed(obj, firepit)) Listen(GameManager::I().campObject()->OnBecameAvailable, &Tutorial_02::CampObjectOnOnBecameAvailable);
+}
+
+void Tutorial_02::CampObjectOnOnBecameAvailable(BaseInObject* obj) {
+  camp = obj;
+  Introduce(camp, "hint_2_2");
+  Listen(Orders(), &Tutorial_02::OnCampAddedToOrder);
+}
+
+void Tutorial_02::OnCampAddedToOrder(BaseInObject* obj) {
+  if (!Obeyed(obj, camp)) return;
+  sawmill = Nearest("Sawmill01");
+  // It may have been improved before the camp.
+  if (!sawmill) return OnSawmillAddedToOrder(sawmill);
+  Listen(sawmill->OnBecameAvailable, &Tutorial_02::ShowSawmillHint);
+}
+
+void Tutorial_02::ShowSawmillHint(BaseInObject* obj) {
+  Introduce(obj, "hint_2_3");
+  Listen(Orders(), &Tutorial_02::OnSawmillAddedToOrder);
+}
+
+void Tutorial_02::OnSawmillAddedToOrder(BaseInObject* obj) {
+  if (Obeyed(obj, sawmill)) Listen(finalBoulder->OnBecameAvailable, &Tutorial_02::FinalBoulderOnOnBecameAvailable);
+}
+
+void Tutorial_02::FinalBoulderOnOnBecameAvailable() {
+  Introduce(finalBoulder, "hint_2_4");
+  Listen(Orders(), &Tutorial_02::OnBoulderAddedToOrder);
+}
+
+void Tutorial_02::OnBoulderAddedToOrder(BaseInObject* obj) { Obeyed(obj, finalBoulder); }

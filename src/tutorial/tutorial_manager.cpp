@@ -1,0 +1,40 @@
+#include "tutorial/tutorial_manager.h"
+
+#include "data/saves/player_profile_manager.h"
+#include "foundation/resource_manager.h"
+#include "level/game_manager.h"
+#include "platform/ui/canvas.h"
+#include "tutorial/base_tutorial.h"
+
+void TutorialManager::Describe(Fields& fields) {
+  FIELDS(canvas, arrowTemplate, arrowTemplateUI, arrowParent, arrowParentUI);
+}
+
+void TutorialManager::OnStart() {
+  GameManager::I().OnLevelStarted.Subscribe(this, [this](int levelNumber) { LoadTutorial(levelNumber); });
+}
+
+bool TutorialManager::TutorialsEnabled() { return PlayerProfileManager::I().Settings().TutorialsEnabled(); }
+
+void TutorialManager::LoadTutorial(int levelNumber) {
+  if (TutorialsEnabled()) LoadTutorial(fmt::format("{:02}", levelNumber));
+}
+
+void TutorialManager::LoadTutorial(const std::string& postfix) {
+  const Template source = ResourceManager::I().GetTutorial("Tutorial_" + postfix);
+  if (!source) return;
+  currentTutorial = BaseTutorial::Required(source.Instantiate(&Object()).Get<BaseTutorial>(), "currentTutorial");
+  currentTutorial->Attempt([this] { currentTutorial->Launch(); });
+}
+
+SceneObject& TutorialManager::TakeFrom(Pool& pool, const Template& source, SceneObject* parent) {
+  for (SceneObject* arrow : pool)
+    if (Alive(arrow) && !arrow->IsActiveSelf()) return *arrow;
+  return *pool.emplace_back(&source.InstantiateInactive(parent));
+}
+
+void TutorialManager::HideAllArrow() {
+  for (const Pool* pool : {&arrows, &arrowsUI})
+    for (SceneObject* arrow : *pool)
+      if (Alive(arrow)) arrow->SetActive(false);
+}
