@@ -14,6 +14,7 @@
 #include "level_source/level_file.h"
 #include "objects/base_in_object.h"
 #include "platform/scene/random.h"
+#include "playtest/hint_watcher.h"
 #include "playtest/level_checks.h"
 #include "playtest/level_player.h"
 #include "playtest/level_survey.h"
@@ -57,7 +58,7 @@ class Trial {
 
   void PlayWalkthrough() {
     Player player(options_);
-    LevelPlayer level(player, number_, request_.mode == "hard" ? UserData::kHardMode : UserData::kNormalMode);
+    LevelPlayer level(player, number_, Mode());
     Picture(player, "start");
     const Walkthrough& steps = source_.walkthrough;
     const auto middle = steps.begin() + std::ssize(steps) / 2;
@@ -74,6 +75,22 @@ class Trial {
     player.KillAndRestart();
     const auto saved = UserData::I().GetLevelDump(number_);
     if (!saved || saved->EarnedStars < 3) throw PlaytestFailure("no three stars are saved");
+  }
+
+  void PlayTutorial() {
+    if (HintWatcher::HintsOf(number_).empty()) return;
+    Player player(options_);
+    LevelPlayer::Enter(player, number_, Mode(), true);
+    LevelPlayer level(player);
+    const HintWatcher hints(player, request_.pictures);
+    level.Follow(source_.walkthrough);
+    hints.ExpectAll();
+    if (GameManager::I().StarsByTime() < 3) throw PlaytestFailure("the tutorial costs a star");
+  }
+
+  void PlayBothWays() {
+    PlayWalkthrough();
+    PlayTutorial();
   }
 
   void PlayCarelessly() {
@@ -146,6 +163,8 @@ class Trial {
   }
 
  private:
+  int Mode() const { return request_.mode == "hard" ? UserData::kHardMode : UserData::kNormalMode; }
+
   void Picture(Player& player, std::string_view moment) const {
     if (!request_.pictures.empty())
       player.SavePicture(fs::path(request_.pictures) / fmt::format("level_{:02}_{}.png", number_, moment));
@@ -272,9 +291,10 @@ void AddLevelCommands(CLI::App& app, const EngineOptions& options) {
     command->add_option("--pictures", request->pictures, "Where its pictures go; without this it takes none");
     return command;
   };
-  withPictures(add("levels", "Win three stars by each level's walkthrough", &Trial::PlayWalkthrough))
+  withPictures(add("levels", "Win three stars by each level's walkthrough", &Trial::PlayBothWays))
       ->add_option("--mode", request->mode)
       ->check(CLI::IsMember({"normal", "hard"}));
+  withPictures(add("hints", "Win each level that has a tutorial, and check its hints", &Trial::PlayTutorial));
   withPictures(add("layout", "Check that all of a level can be seen and tapped", &Trial::Check));
   withPictures(
       add("careless", "Give random orders for two minutes, and still finish", &Trial::PlayCarelessly))

@@ -71,6 +71,7 @@ void Player::Frames(int count) {
   for (int i = 0; i < count; ++i) {
     if (realTime) std::this_thread::sleep_for(std::chrono::duration<float>(kStep));
     game_->Step(kStep);
+    if (afterFrame) afterFrame();
     if (readsLabels && ++frames_ % kFramesBetweenReadings == 0) ReadLabels();
   }
 }

@@ -72,6 +72,7 @@ class Player {
   bool readsLabels = true;
   // Frames take their time, so that videos and servers can keep up.
   bool realTime = false;
+  std::function<void()> afterFrame;
 
  private:
   void ReadLabels();

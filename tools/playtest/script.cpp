@@ -13,6 +13,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "playtest/hint_watcher.h"
 #include "playtest/level_commands.h"
 #include "playtest/level_player.h"
 
@@ -88,6 +89,7 @@ class ScriptRun {
     if (command == "scene") return player_.GoToScene(static_cast<int>(words.Number()));
     if (command == "level") return EnterLevel(words);
     if (command == "order") return Order(words);
+    if (command == "obey") return Obey();
     if (command == "win") return Win();
     if (command == "results") return LevelPlayer(player_).ReachFinishWindow();
     if (command == "restart") return player_.Restart();
@@ -142,6 +144,17 @@ class ScriptRun {
   void Order(Words& words) {
     LevelPlayer level(player_);
     while (!words.AtEnd()) level.Take(words.Word());
+  }
+
+  void Obey() {
+    LevelPlayer level(player_);
+    constexpr float kLongestLesson = 300;
+    const auto pointedAt = [](const levels::Walkthrough& open) -> std::string {
+      for (const std::string& step : open)
+        if (!step.starts_with('+') && std::ranges::count(HintWatcher::Targets(), LevelPlayer::Find(step))) return step;
+      return "";
+    };
+    if (!level.PlayBy(pointedAt, kLongestLesson)) throw PlaytestFailure("the arrows do not win the level: " + LevelPlayer::Situation());
   }
 
   void Win() {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kHintMargins = 300;
+constexpr float kHintMargins = 200;
 
 bool FitsInName(char32_t character) {
   static const std::locale kUnicode("C.UTF-8");

@@ -53,6 +53,7 @@ class PanelHint : public Component, public PointerHandler {
 
   // The text changes when the panel is next shown or updated.
   void Init(std::string textKey) { key = std::move(textKey); }
+  const std::string& Key() const { return key; }
   void UpdateView() { SetLocale(); }
   void SetLocale();
 

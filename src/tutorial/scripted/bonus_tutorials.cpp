@@ -1,6 +1,5 @@
 #include "tutorial/scripted/bonus_tutorials.h"
 
-#include "foundation/notification_center.h"
 #include "hud/game_gui_manager.h"
 #include "hud/panels/bonus_bar.h"
 #include "level/game_manager.h"
@@ -29,6 +28,7 @@ void BonusTutorial::OnBonusCameAvailable(const std::string& bonusType) {
   if (!bonus_.empty() && bonusType != bonus_) return;
   EndStep();
   PointAtBar(*this, barOffset_);
+  HideHint();
   ShowHint(hintKey_, HintPlace::OverBars());
   Listen(GameManager::I().OnBonusCameActive, &BonusTutorial::OnBonusCameActive);
 }
@@ -49,6 +49,8 @@ void Tutorial_06::OnPortalActivated(const Notification& notification) {
   const auto& portal = notification.sender->Object().Require<PortalObject>();
   PointAt(&portal, ArrowSide::LeftBot);
   if (portal.MirrorPortalController) PointAt(portal.MirrorPortalController->BaseBuildObject, ArrowSide::LeftBot);
+  // The hint about the bar may still be open, and would keep its text.
+  HideHint();
   ShowHint("hint_6_1", HintPlace::Top(-300), kReadingTime, [this] {
     HideArrows();
     if (++countActivate == kPortalsShown) StopTutorial();

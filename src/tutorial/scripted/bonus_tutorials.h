@@ -1,9 +1,8 @@
 // The tutorials that point at a bonus bar.
 #pragma once
 
+#include "foundation/notification_center.h"
 #include "tutorial/base_tutorial.h"
-
-struct Notification;
 
 // Points at a bar from when it is full until any bonus is used.
 class BonusTutorial : public BaseTutorial {
