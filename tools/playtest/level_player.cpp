@@ -169,6 +169,10 @@ levels::Walkthrough LevelPlayer::OpenSteps() {
   return steps;
 }
 
+void LevelPlayer::Begin() {
+  if (!GameManager::I().GameStarted) player_.TapAt(kBareSpot);
+}
+
 void LevelPlayer::Tap(const std::string& step) {
   const LevelBonus* bonus = BonusOf(step);
   const BaseInObject* object = bonus ? nullptr : Find(step);
@@ -191,7 +195,7 @@ bool LevelPlayer::Await(const std::function<bool()>& condition) {
 
 bool LevelPlayer::TryTake(const std::string& step) {
   // Nothing grows or charges before the first tap.
-  if (!GameManager::I().GameStarted && !IsDue(step)) player_.TapAt(kBareSpot);
+  if (!IsDue(step)) Begin();
   if (!Await([&] { return Finished() || IsDue(step); })) return false;
   if (Finished()) return true;
   Tap(step);

@@ -31,6 +31,8 @@ class LevelPlayer {
   // The clock, the stock and the tasks, in words.
   static std::string Situation();
 
+  // Starts the clock, if need be, by a tap on bare ground.
+  void Begin();
   // Taps whether or not it will have an effect.
   void Tap(const std::string& step);
   // Waits until the step can be taken, and takes it. The first gives up when it never can, the second throws.

@@ -148,6 +148,7 @@ class ScriptRun {
 
   void Obey() {
     LevelPlayer level(player_);
+    level.Begin();
     constexpr float kLongestLesson = 300;
     const auto pointedAt = [](const levels::Walkthrough& open) -> std::string {
       for (const std::string& step : open)
