@@ -18,6 +18,8 @@
 #include "playtest/level_checks.h"
 #include "playtest/level_player.h"
 #include "playtest/level_survey.h"
+#include "progress/award_handler.h"
+#include "progress/award_targets.h"
 
 namespace fs = std::filesystem;
 using levels::Walkthrough;
@@ -35,6 +37,15 @@ struct Request {
   int effort = 1;
   bool keep = false, fresh = false, dry = false;
 };
+
+// What the profile has done towards each award, as members of a JSON object.
+std::string AwardCounts() {
+  std::vector<std::string> members;
+  for (const std::string& key : AwardTargets::GetTargetKeys())
+    if (const int count = AwardHandler::I().GetAward(key).Value; count > 0)
+      members.push_back(fmt::format(R"("{}": {})", key.substr(key.find('_') + 1), count));
+  return fmt::format("{}", fmt::join(members, ", "));
+}
 
 // One level, played from its source as that stands now, baked or not.
 class Trial {
@@ -70,7 +81,7 @@ class Trial {
     level.ReachFinishWindow();
     player.Pass(3);
     Picture(player, "finish");
-    Report(fmt::format(R"("score": {})", GameManager::I().Scores()));
+    Report(fmt::format(R"("score": {}, "awards": {{{}}})", GameManager::I().Scores(), AwardCounts()));
     player.ExpectCleanLog();
     player.KillAndRestart();
     const auto saved = UserData::I().GetLevelDump(number_);
