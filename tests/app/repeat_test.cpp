@@ -1,13 +1,14 @@
 #include "platform/gfx/stage.h"
 #include "platform/scene/random.h"
 #include "playtest/player.h"
+#include "shell/transition_manager.h"
 
 namespace {
 
 TEST(RepeatTest, OneSeedGivesTheSameStateAndPicture) {
   const auto play = [](uint64_t seed, float seconds) {
     Player player({.dataFolders = {HEARTHROAD_DATA_DIR}, .seed = seed, .language = "en"});
-    player.Running().LoadFirstScene();
+    player.GoToScene(TransitionManager::ID_SCENE_MENU);
     player.Pass(seconds);
     player.Tap("Settings");
     player.Pass(0.1f);

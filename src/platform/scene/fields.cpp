@@ -43,9 +43,10 @@ SceneObject* FindNearest(const Data& data, std::string_view path, const Fits& fi
   return nullptr;
 }
 
+// The last component that has it, so that what an object adds to its template comes first.
 detail::Binding ActionOn(const SceneObject& object, std::string_view name) {
-  for (Component* component : object.Components()) {
-    if (BoundAction action = Fields::FindAction(*component, name)) return {component, std::move(action)};
+  for (auto it = object.Components().rbegin(); it != object.Components().rend(); ++it) {
+    if (BoundAction action = Fields::FindAction(**it, name)) return {*it, std::move(action)};
   }
   return {};
 }

@@ -1,0 +1,22 @@
+#include "meta/entrance.h"
+
+#include "platform/anim/tween_components.h"
+
+namespace {
+constexpr float kBlackSeconds = 0.1f;
+}
+
+Routine Entrance::Play(Tweeners tweeners, float fadeSpeed) {
+  FadeManager::I().ForceFadeIn();
+  co_await Seconds(kBlackSeconds);
+  co_await FadeManager::I().FadeOut(fadeSpeed);
+  for (TweenComponent* tween : tweeners) {
+    if (tween) tween->PlayForward();
+  }
+}
+
+void Entrance::Reverse(const Tweeners& tweeners) {
+  for (TweenComponent* tween : tweeners) {
+    if (tween) tween->PlayReverse();
+  }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "foundation/singleton.h"
+#include "meta/splash/splash_show.h"
+
+// The first scene of the run: shows the pictures of "Splash/splashes.txt", then loads the menu. Whatever is
+// wrong with them, it says nothing and goes on.
+class SplashManager : public Component {
+ public:
+  SplashManager();
+  void Describe(Fields& fields) override;
+  void OnStart() override { StartRoutine(Starting()); }
+  void OnPointer_Down();
+
+ private:
+  Routine Starting();
+
+  RawImage* imageRender = nullptr;
+  SplashShow show_;
+};
+
+// Comes before those pictures in a build for a download portal, whose logo lies beside the installed game.
+class AdditionalSplashManager : public LocalSingletonBehaviour<AdditionalSplashManager> {
+ public:
+  AdditionalSplashManager();
+  void Describe(Fields& fields) override;
+  void OnStart() override { StartRoutine(Starting()); }
+  void OnPointer_Down() { show_.Press(); }
+
+  bool isFinished = false;
+
+ private:
+  Routine Starting();
+
+  RawImage* imageRender = nullptr;
+  SplashShow show_;
+};
