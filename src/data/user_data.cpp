@@ -45,7 +45,8 @@ void Set(std::string_view key, StoredValue value) {
   ProfileData* profile = Profile();
   if (!profile) return;
   profile->SetValue(key, std::move(value));
-  PlayerProfileManager::I().SaveCurrentProfile();
+  // A full disk must not break off whatever has earned the value, such as the finish of a level.
+  UserData::I().Guarded([] { PlayerProfileManager::I().SaveCurrentProfile(); });
 }
 
 template <class Number>

@@ -11,8 +11,8 @@
 #include "data/slot_prize_type.h"
 #include "foundation/singleton.h"
 
-// The values of the current profile. Every setter writes the profile's file at once. Without a current
-// profile, getters give their defaults and setters store nothing.
+// The values of the current profile. Every setter writes the profile's file at once, and logs a failure.
+// Without a current profile, getters give their defaults and setters store nothing.
 class UserData : public GlobalSingletonBehaviour<UserData> {
  public:
   static constexpr int COUNT_LEVELS_IN_GAME = 60;

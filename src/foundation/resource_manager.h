@@ -6,6 +6,7 @@
 
 #include "foundation/singleton.h"
 #include "platform/audio/audio.h"
+#include "platform/gfx/atlas.h"
 #include "platform/gfx/renderer.h"
 #include "platform/gfx/sprite.h"
 #include "platform/scene/template.h"
@@ -37,6 +38,8 @@ class ResourceManager : public GlobalSingletonBehaviour<ResourceManager> {
   Sprite GetResourceSprite(std::string_view name) const { return Cached<Sprite>("Resources/", name); }
   Sprite GetTaskIconSprite(std::string_view name) const { return Cached<Sprite>("Tasks_Icons/", name); }
   Sprite GetAwardIcon(std::string_view name) const { return Cached<Sprite>("Awards/", name); }
+  // Frees the pictures that the scene has not drawn. They come back when they are needed.
+  void DoInit() const { Service<Atlas>().ReleaseUnused(); }
   Material GetOverlayObjectMaterial() const { return Material::Additive; }
 
   static AudioClip GetMusic(std::string_view name) { return AudioClip::Find("Music/" + std::string(name)); }

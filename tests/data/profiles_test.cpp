@@ -82,9 +82,11 @@ TEST_F(Profiles, ANameFromAFileNeverSteersAPath) {
   EXPECT_THROW(Manager().CreateProfile("a/b"), std::invalid_argument);
 }
 
-TEST_F(Profiles, AFailedWriteThrowsAndLeavesTheOldFile) {
+TEST_F(Profiles, AFailedWriteIsLoggedAndLeavesTheOldFile) {
   std::filesystem::create_directories(options.saveFolder / "Profiles/Player.profile.new/in the way");
-  EXPECT_THROW(UserData::I().SetSlotPrizeValue(SlotPrizeType::Gem, 1), std::system_error);
+  UserData::I().SetSlotPrizeValue(SlotPrizeType::Gem, 1);
+  EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(testing::HasSubstr("Player.profile")));
+  EXPECT_EQ(Gems(), 1);
   Restart();
   EXPECT_EQ(Gems(), 10);
 }

@@ -10,6 +10,10 @@
 void CheckContent(const EngineOptions& options);
 // Holds each language's table against the English one, and fits every fixed label with its text.
 void CheckLanguages(const EngineOptions& options);
+// Prints the performance figures as a line of JSON.
+void RunBench(const EngineOptions& options);
+// Starts the game and leaves the process as soon as there is a picture.
+[[noreturn]] void DrawFirstFrame(const EngineOptions& options);
 // Random input across all scenes.
 void RunMonkey(const EngineOptions& options, int frames);
 // A picture of every scene, and those that the scripts in `scriptFolder` take.

@@ -39,6 +39,11 @@ int main(int argc, char** argv) try {
   shots->add_option("folder", folder)->required();
   shots->callback([&] { TakeShots(options, HEARTHROAD_SOURCE_DIR "/tests/scripts", folder); });
 
+  bool firstFrame = false;
+  CLI::App* bench = app.add_subcommand("bench", "Measure speed and memory");
+  bench->add_flag("--first-frame", firstFrame, "Only draw the first frame, for bench to time");
+  bench->callback([&] { firstFrame ? DrawFirstFrame(options) : RunBench(options); });
+
   AddLevelCommands(app, options);
 
   CLI11_PARSE(app, argc, argv);

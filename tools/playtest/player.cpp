@@ -29,6 +29,12 @@ void CollectActive(const std::vector<SceneObject*>& objects, std::string_view pa
   }
 }
 
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 }  // namespace
 
 TemporaryFolder::TemporaryFolder() {
@@ -70,7 +76,9 @@ void Player::Frames(int count) {
   constexpr int kFramesBetweenReadings = 30;
   for (int i = 0; i < count; ++i) {
     if (realTime) std::this_thread::sleep_for(std::chrono::duration<float>(kStep));
+    const double start = ProcessorSeconds();
     game_->Step(kStep);
+    lastFrameSeconds = ProcessorSeconds() - start;
     if (afterFrame) afterFrame();
     if (readsLabels && ++frames_ % kFramesBetweenReadings == 0) ReadLabels();
   }

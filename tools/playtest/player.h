@@ -73,6 +73,8 @@ class Player {
   // Frames take their time, so that videos and servers can keep up.
   bool realTime = false;
   std::function<void()> afterFrame;
+  // The processor time that the latest frame took.
+  double lastFrameSeconds = 0;
 
  private:
   void ReadLabels();

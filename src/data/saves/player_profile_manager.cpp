@@ -171,6 +171,6 @@ void PlayerProfileManager::SaveSettings() {
 }
 
 void PlayerProfileManager::SaveAll() {
-  for (const ProfileData& profile : profiles) SaveProfile(profile);
-  SaveSettings();
+  for (const ProfileData& profile : profiles) Owner().Guarded([&] { SaveProfile(profile); });
+  Owner().Guarded([this] { SaveSettings(); });
 }

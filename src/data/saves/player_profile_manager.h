@@ -52,6 +52,7 @@ class PlayerProfileManager {
   void SaveProfile(std::string_view name);
   void SaveCurrentProfile() { SaveProfile(currentProfileName); }
   void SaveSettings();
+  // Logs a failure, and goes on with the next file.
   void SaveAll();
 
   // The profile being left is still current, unless it has been deleted: the moment to write into it.

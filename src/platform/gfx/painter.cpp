@@ -105,6 +105,7 @@ void Painter::Flush() {
                        static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     ++batchCount_;
+    if (recording) recording->push_back({batch_, vertices_, indices_});
   }
   vertices_.clear();
   indices_.clear();

@@ -20,6 +20,24 @@ class Painter {
     Vec2 uv;  // From (0, 0) at the bottom left of the picture to (1, 1).
   };
 
+  enum class Blend { Opaque, Alpha, Add };
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    Blend blend = Blend::Alpha;
+    Rect clip;
+    bool operator==(const Batch&) const = default;
+  };
+  struct Vertex {
+    Vec2 position;
+    std::array<std::uint8_t, 4> color;
+    Vec2 uv;
+  };
+  struct Call {
+    Batch batch;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+  };
+
   static std::array<Corner, 4> CornersOf(const Rect& area, const Rect& part = kWhole);
 
   explicit Painter(Display& display);
@@ -48,20 +66,10 @@ class Painter {
   int BatchCount() const { return batchCount_; }
   int QuadCount() const { return quadCount_; }
 
- private:
-  enum class Blend { Opaque, Alpha, Add };
-  struct Batch {
-    SDL_Texture* texture = nullptr;
-    Blend blend = Blend::Alpha;
-    Rect clip;
-    bool operator==(const Batch&) const = default;
-  };
-  struct Vertex {
-    Vec2 position;
-    std::array<std::uint8_t, 4> color;
-    Vec2 uv;
-  };
+  // While this is set, a copy of every call to the graphics card is added to it.
+  std::vector<Call>* recording = nullptr;
 
+ private:
   Display& display_;
   std::shared_ptr<SDL_Renderer> renderer_;
   Affine screenToPixels_;

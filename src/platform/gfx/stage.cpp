@@ -137,8 +137,10 @@ void Stage::Paint() {
   if (sweep) Service<Atlas>().ReleaseUnused();
 }
 
-void Stage::Draw() {
+void Stage::Draw(std::vector<Painter::Call>* recording) {
+  painter_.recording = recording;
   Paint();
+  painter_.recording = nullptr;
   Service<Display>().Present();
 }
 

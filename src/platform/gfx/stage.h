@@ -39,7 +39,8 @@ class Stage : public Owner {
   static Stage& I() { return Service<Stage>(); }
   Stage();
 
-  void Draw();
+  // A benchmark may ask for a copy of the calls to the graphics card.
+  void Draw(std::vector<Painter::Call>* recording = nullptr);
   // The scene as it is now. These two work with or without a window; the second throws when it cannot write.
   Surface Capture();
   void SavePicture(const std::filesystem::path& pngFile);

@@ -1,10 +1,10 @@
 #include "shell/languages/editions_localization_manager.h"
+#include "shell/languages/localization_layout.h"
 
 #include <algorithm>
 
 #include "data/text/localization_manager.h"
 #include "platform/host/host.h"
-#include "platform/io/files.h"
 #include "platform/io/preferences.h"
 #include "shell/project_settings.h"
 
@@ -42,9 +42,9 @@ EditionsLocalizationManager& EditionsLocalizationManager::Find() {
 }
 
 void EditionsLocalizationManager::OnCreate() {
-  std::erase_if(localizationGroups, [](const LocalizationGroup& group) {
-    return !Files::DataPath(fmt::format("Localization_{}/localization.csv", group.Locale()));
-  });
+  const LocalizationLayout layout = FindDeveloperLocalization();
+  std::erase_if(localizationGroups,
+                [&](const LocalizationGroup& group) { return !IsOffered(group, layout); });
   TryDeleteNonexistentSavedLanguage();
 }
 

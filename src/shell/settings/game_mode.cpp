@@ -11,9 +11,10 @@ void GameModeView::Describe(Fields& fields) {
 
 void GameModeView::UpdateState() {
   const int mode = UserData::I().GameMode();
-  relaxModeImage->sprite = mode == kRelax ? relaxOnSprite : relaxOffSprite;
-  hardModeImage->sprite = mode == kHard ? hardOnSprite : hardOffSprite;
-  normalModeImage->sprite = mode != kRelax && mode != kHard ? normalOnSprite : normalOffSprite;
+  relaxModeImage->sprite = mode == UserData::kRelaxMode ? relaxOnSprite : relaxOffSprite;
+  hardModeImage->sprite = mode == UserData::kHardMode ? hardOnSprite : hardOffSprite;
+  normalModeImage->sprite =
+      mode != UserData::kRelaxMode && mode != UserData::kHardMode ? normalOnSprite : normalOffSprite;
 }
 
 void PanelGameMode::Describe(Fields& fields) {

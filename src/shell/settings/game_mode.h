@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/user_data.h"
 #include "platform/gfx/sprite.h"
 #include "platform/scene/component.h"
 
@@ -10,9 +11,6 @@ class GameModeView : public Component {
  public:
   void Describe(Fields& fields) override;
   void UpdateState();
-
- protected:
-  static constexpr int kNormal = 0, kHard = 1, kRelax = 2;
 
  private:
   Image* relaxModeImage = nullptr;
@@ -28,9 +26,9 @@ class PanelGameMode : public GameModeView {
   void OnEnable() override;
 
   void Init() { UpdateState(); }
-  void OnButtonNormalModeClicked() { Choose(kNormal); }
-  void OnButtonHardModeClicked() { Choose(kHard); }
-  void OnButtonRelaxModeClicked() { Choose(kRelax); }
+  void OnButtonNormalModeClicked() { Choose(UserData::kNormalMode); }
+  void OnButtonHardModeClicked() { Choose(UserData::kHardMode); }
+  void OnButtonRelaxModeClicked() { Choose(UserData::kRelaxMode); }
 
  private:
   void Choose(int mode);
