@@ -1,0 +1,141 @@
+#include "meta/comics/comics_manager.h"
+
+#include "data/text/localization_manager.h"
+#include "data/user_data.h"
+#include "foundation/fade_manager.h"
+#include "platform/anim/tween_components.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "progress/award_handler.h"
+#include "shell/transition_manager.h"
+
+namespace {
+
+constexpr float kBreath = 0.1f;
+constexpr float kFadeSpeed = 3;
+constexpr float kIdleButtonAlpha = 0.4f;
+
+TweenAlpha& FadeOf(const ComicsFrame& frame) { return frame.Image->Require<TweenAlpha>(); }
+
+}  // namespace
+
+void ComicsPage::Describe(Fields& fields) {
+  FIELDS(frames);
+  if (fields.Record() && frames.empty()) fields.Record()->Fail("a page needs a frame");
+}
+
+void ComicsManager::Describe(Fields& fields) {
+  FIELDS(numberComics, frameText, startMessages, pages);
+  OPTIONAL_FIELDS(nextFramePanelButton, nextFrameButton, previousFrameButton, titleCard);
+  ACTION(Skip);
+  ACTION(OnButtonExitClicked);
+  ACTION(OnButtonNextClicked);
+}
+
+void ComicsManager::OnCreate() {
+  for (Button* button : {nextFramePanelButton, nextFrameButton}) {
+    if (button) button->onClick.Subscribe(this, &ComicsManager::ShowNextFrame);
+  }
+  if (previousFrameButton) previousFrameButton->onClick.Subscribe(this, &ComicsManager::ShowPreviousFrame);
+}
+
+Routine ComicsManager::Opening() {
+  FadeManager::I().ForceFadeIn();
+  _callback = std::exchange(TransitionManager::I().ComicsCallback, nullptr);
+  UserData::I().SetComicsStatus(numberComics, true);
+  if (pages.empty()) Log::Error("ComicsManager - not found pages to render");
+  RenderPage(0);
+  co_await Seconds(kBreath);
+  co_await FadeManager::I().FadeOut(kFadeSpeed);
+  if (!pages.empty()) TrySetStartMessage();
+}
+
+void ComicsManager::TrySetStartMessage() {
+  _previewCompleted = _currentStartMessageIndex >= std::ssize(startMessages);
+  if (_previewCompleted) return ShowFrame(0);
+  UpdateFrameText(startMessages[_currentStartMessageIndex]);
+}
+
+void ComicsManager::ShowNextFrame() {
+  if (pages.empty()) return OnButtonExitClicked();
+  if (!_previewCompleted) {
+    ++_currentStartMessageIndex;
+    return TrySetStartMessage();
+  }
+  if (ShowNextBubbleText()) return;
+  if (_currentFrameIndex + 1 < std::ssize(Frames())) return ShowFrame(_currentFrameIndex + 1);
+  TryLoadNextPage();
+}
+
+void ComicsManager::TryLoadNextPage() {
+  if (!CanShowNextPage()) return OnButtonExitClicked();
+  RenderPage(_currentPageIndex + 1);
+  ShowFrame(0);
+}
+
+void ComicsManager::ShowPreviousFrame() {
+  if (_currentFrameIndex < 1) return Log::Info("Can't show previous frame");
+  if (ShowPreviousBubbleText()) return;
+  FadeOf(Frame()).PlayReverse();
+  ShowFrame(_currentFrameIndex - 1);
+}
+
+void ComicsManager::Skip() {
+  if (pages.empty()) return;
+  _previewCompleted = true;
+  RenderPage(static_cast<int>(pages.size()) - 1);
+  for (int i = 0; i < std::ssize(Frames()); ++i) ShowFrame(i);
+  while (ShowNextBubbleText()) continue;
+}
+
+void ComicsManager::RenderPage(int index) {
+  _currentPageIndex = index;
+  SetFrameIndex(0);
+  for (const ComicsPage& page : pages) page.Object().SetActive(&page == &pages[index]);
+}
+
+void ComicsManager::SetFrameIndex(int index) {
+  _currentFrameIndex = index;
+  _currentBubbleIndex = 0;
+  if (previousFrameButton) AlphaOf(previousFrameButton->Object()) = index > 0 ? 1 : kIdleButtonAlpha;
+}
+
+void ComicsManager::ShowFrame(int index) {
+  SetFrameIndex(index);
+  if (titleCard) titleCard->SetActive(false);
+  FadeOf(Frame()).PlayForward();
+  if (!ShowNextBubbleText()) frameText->SetText("");
+}
+
+bool ComicsManager::ShowNextBubbleText() {
+  if (_currentBubbleIndex >= std::ssize(Frame().Bubbles)) return false;
+  UpdateFrameText(Frame().Bubbles[_currentBubbleIndex++]);
+  return true;
+}
+
+bool ComicsManager::ShowPreviousBubbleText() {
+  if (_currentBubbleIndex < 2) return false;
+  _currentBubbleIndex -= 2;
+  UpdateFrameText(Frame().Bubbles[_currentBubbleIndex]);
+  return true;
+}
+
+void ComicsManager::UpdateFrameText(const std::string& textKey) {
+  frameText->SetText(LocalizationManager::GetLocalizedString(textKey));
+}
+
+void ComicsManager::OnButtonExitClicked() {
+  if (_callback) return Complete();
+  TransitionManager::I().LoadMenu();
+}
+
+void ComicsManager::Complete() {
+  UpdateComicsStatus();
+  _callback();
+}
+
+void ComicsManager::UpdateComicsStatus() const {
+  if (UserData::I().GetComicsReadStatus(numberComics)) return;
+  AwardHandler::I().UpdateAward("award_reader", 1);
+  UserData::I().SaveComicsReadStatus(numberComics, true);
+}
