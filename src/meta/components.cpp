@@ -1,5 +1,7 @@
 #include "meta/components.h"
 
+#include "meta/comics/comics_manager.h"
+#include "meta/comics/cutscenes_menu.h"
 #include "meta/extras/concepts_manager.h"
 #include "meta/extras/soundtracks_manager.h"
 #include "meta/menu/menu_manager.h"
@@ -13,4 +15,5 @@ void RegisterMetaComponents(ComponentRegistry& registry) {
   registry.Add<SplashManager, AdditionalSplashManager, ConceptsManager, SoundtracksManager>();
   registry.Add<MenuManager, PanelCredits, PanelExtras, PanelSelectPlayer, ProfileItem, PanelEnterName>();
   registry.Add<AwardScreenManager, AwardUI, PanelAward, AwardShower, PanelGameAward>();
+  registry.Add<ComicsManager, CutscenesMenuWindow, CutsceneItemView>();
 }

@@ -104,7 +104,7 @@ void ComicsManager::ShowFrame(int index) {
   SetFrameIndex(index);
   if (titleCard) titleCard->SetActive(false);
   FadeOf(Frame()).PlayForward();
-  if (!ShowNextBubbleText()) frameText->SetText("");
+  if (!ShowNextBubbleText()) frameText->text.clear();
 }
 
 bool ComicsManager::ShowNextBubbleText() {
@@ -121,7 +121,7 @@ bool ComicsManager::ShowPreviousBubbleText() {
 }
 
 void ComicsManager::UpdateFrameText(const std::string& textKey) {
-  frameText->SetText(LocalizationManager::GetLocalizedString(textKey));
+  frameText->text = LocalizationManager::GetLocalizedString(textKey);
 }
 
 void ComicsManager::OnButtonExitClicked() {
