@@ -3,6 +3,7 @@
 #include "data/text/localization_item.h"
 #include "data/user_data.h"
 #include "foundation/windows/window_manager.h"
+#include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "shell/transition_manager.h"
@@ -12,12 +13,12 @@ constexpr std::string_view kWindow = "PanelCutscenes";
 }
 
 void CutscenesMenuWindow::Describe(Fields& fields) {
-  FIELDS(_data, _contentParent, _closeButton);
-  OPTIONAL_FIELDS(_openButton);
+  FIELDS(_data, _contentParent, _openButton, _closeButton);
 }
 
 void CutscenesMenuWindow::OnCreate() {
-  if (_openButton) _openButton->onClick.Subscribe(this, &CutscenesMenuWindow::OnOpenWindow);
+  if (SceneObject* opener = World::I().Find(_openButton))
+    opener->Require<Button>().onClick.Subscribe(this, &CutscenesMenuWindow::OnOpenWindow);
   _closeButton->onClick.Subscribe(this, &CutscenesMenuWindow::CloseWindow);
 }
 
@@ -33,9 +34,13 @@ void CutscenesMenuWindow::OnOpenWindow() {
 
 void CutscenesMenuWindow::CloseWindow() { ZMT_WindowManager::I().Close(kWindow); }
 
-void CutsceneItemView::Describe(Fields& fields) { FIELDS(_previewImage, _playButton, _lockButton, _labelText); }
+void CutsceneItemView::Describe(Fields& fields) {
+  FIELDS(_previewImage, _playButton, _lockButton, _labelText);
+}
 
-void CutsceneItemView::OnCreate() { _playButton->onClick.Subscribe(this, &CutsceneItemView::OnClickPlayButton); }
+void CutsceneItemView::OnCreate() {
+  _playButton->onClick.Subscribe(this, &CutsceneItemView::OnClickPlayButton);
+}
 
 void CutsceneItemView::Render(const CutscenesMenuData& generalData, const CutsceneItemData& data) {
   const bool locked = UserData::I().GetLastLevelPassed() < data.MinEnterLevel;

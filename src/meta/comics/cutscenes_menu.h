@@ -41,7 +41,8 @@ class CutscenesMenuWindow : public Component {
  private:
   CutscenesMenuData _data;
   SceneObject* _contentParent = nullptr;
-  Button* _openButton = nullptr;
+  // By name, because the button belongs to the scene and not to the list's template.
+  std::string _openButton;
   Button* _closeButton = nullptr;
 };
 
