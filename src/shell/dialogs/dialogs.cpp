@@ -13,6 +13,7 @@
 namespace {
 
 constexpr float kHintMargins = 200;
+constexpr float kLongWord = 100;
 
 bool FitsInName(char32_t character) {
   static const std::locale kUnicode("C.UTF-8");
@@ -68,7 +69,10 @@ void PanelHint::OnDisable() { LocalizationManager::I().OnLanguageLoaded.Unsubscr
 
 void PanelHint::SetLocale() {
   text->text = key.empty() ? "" : LocalizationManager::GetLocalizedString(key);
-  Object().SetSize({std::min(text->PreferredWidth() + kHintMargins, maxWidth), Object().Size().y});
+  // Two lines are made about equally long.
+  const float oneLine = text->PreferredWidth();
+  const float line = oneLine + kHintMargins > maxWidth ? oneLine / 2 + kLongWord : oneLine;
+  Object().SetSize({std::min(line + kHintMargins, maxWidth), Object().Size().y});
 }
 
 void InputFieldSymbolController::Describe(Fields& fields) { FIELDS(inputField); }

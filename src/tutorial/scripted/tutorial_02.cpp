@@ -50,19 +50,21 @@ void Tutorial_02::CheckFirepit() {
 }
 
 void Tutorial_02::OnFirepitPressed(BaseInObject* obj) {
-  if (Obeyed(obj, firepit)) Listen(GameManager::I().campObject()->OnBecameAvailable, &Tutorial_02::CampObjectOnOnBecameAvailable);
+  if (!Obeyed(obj, firepit)) return;
+  camp = GameManager::I().campObject();
+  // Steps that the player has taken out of turn are passed over.
+  if (!camp->CanBeUsed()) return OnCampAddedToOrder(camp);
+  Listen(camp->OnBecameAvailable, &Tutorial_02::CampObjectOnOnBecameAvailable);
 }
 
 void Tutorial_02::CampObjectOnOnBecameAvailable(BaseInObject* obj) {
-  camp = obj;
-  Introduce(camp, "hint_2_2");
+  Introduce(obj, "hint_2_2");
   Listen(Orders(), &Tutorial_02::OnCampAddedToOrder);
 }
 
 void Tutorial_02::OnCampAddedToOrder(BaseInObject* obj) {
   if (!Obeyed(obj, camp)) return;
   sawmill = Nearest("Sawmill01");
-  // It may have been improved before the camp.
   if (!sawmill) return OnSawmillAddedToOrder(sawmill);
   Listen(sawmill->OnBecameAvailable, &Tutorial_02::ShowSawmillHint);
 }

@@ -1,0 +1,172 @@
+#include "data/saves/player_profile_manager.h"
+#include "objects/base_in_object.h"
+#include "playtest/hint_watcher.h"
+#include "playtest/level_commands.h"
+#include "shell/dialogs/dialogs.h"
+#include "support/level_fixture.h"
+#include "support/testing.h"
+#include "tutorial/base_tutorial.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace {
+
+// Lit up to the first heap of stone, and dark beyond.
+constexpr const char* kDusk = R"(
+land coast
+task act_light_beacon01
+upgrades farm 1
+bonus speed
+road -900,0 900,0
+by tent01 -800,150
+by torch01 -600,-150
+by farm=farm01 -500,200 drop -300,150
+by near=wood01 -800,-150
+by other=stone01 -350,-150
+by dark=gold01 500,150
+on beacon01 900,0
+times 100 200 300 400
+)";
+
+class TutorialTest : public LevelTest {
+ protected:
+  void Enter(int number) {
+    player.Restart();
+    LevelPlayer::Enter(player, number, 0, true);
+    level.emplace(player);
+    level->Begin();
+  }
+
+  // Runs these sequences on the fixture level.
+  void Drive(const std::string& sequences) {
+    Boot(kDusk);
+    level->Begin();
+    SwitchTutorials(true);
+    Define(sequences);
+    TutorialManager::I().LoadTutorial("test");
+    player.Pass(0.2f);
+  }
+
+  static Template Define(const std::string& sequences) {
+    return Template::Define("Tutorials/tutorial_test", R"({"template": "Tutorials/sequenced", "TutorialController": {"sequences": )" + sequences + "}}");
+  }
+
+  static void SwitchTutorials(bool on) {
+    PlayerProfileManager::I().Settings().SetValue(SettingsData::TUTORIALS_ENABLED_ID, on);
+    PlayerProfileManager::I().SaveSettings();
+  }
+
+  static std::string Hint() {
+    const auto boxes = Player::FindAll("PanelHint");
+    return boxes.empty() ? "" : boxes[0]->Require<PanelHint>().Key();
+  }
+  static size_t Arrows() { return Player::FindAll("Arrow").size(); }
+  static bool IsOpen(const std::string& id) { return LevelPlayer::Find(id)->Available; }
+};
+
+TEST_F(TutorialTest, SwitchedOffAtAnyStepItShowsNoMoreAndTheLevelIsWon) {
+  for (const auto [number, lessonSteps] : {std::pair(1, 11), {4, 5}}) {
+    const levels::Walkthrough steps = levels::Load(LevelSources().at(number)).walkthrough;
+    for (int stop = 0; stop < lessonSteps; ++stop) {
+      SCOPED_TRACE(fmt::format("level {}, after {} steps", number, stop));
+      Enter(number);
+      for (int i = 0; i < stop; ++i) level->Take(steps[i]);
+      SwitchTutorials(false);
+      SwitchTutorials(true);
+      int framesWithHelp = 0;
+      player.afterFrame = [&] { framesWithHelp += !Hint().empty() || Arrows() > 0; };
+      level->Follow({steps.begin() + stop, steps.end()});
+      player.afterFrame = nullptr;
+      EXPECT_EQ(framesWithHelp, 0);
+    }
+  }
+}
+
+TEST_F(TutorialTest, TheFirstLessonLocksTheLogUntilAllFoodIsOrdered) {
+  Enter(1);
+  EXPECT_EQ(Arrows(), 3u);
+  level->Take("food02");
+  level->Take("food02.3");
+  ASSERT_TRUE(EverybodyComesHome());
+  EXPECT_EQ(HintWatcher::Targets(), std::vector{LevelPlayer::Find("food02.2")});
+  EXPECT_FALSE(IsOpen("log"));
+  level->Take("food02.2");
+  EXPECT_TRUE(IsOpen("log"));
+  ASSERT_TRUE(player.PassUntil([] { return Hint() == "hint_1_2"; }));
+  EXPECT_EQ(TutorialManager::I().Arrows().size(), 3u) << "arrows are used again";
+}
+
+TEST_F(TutorialTest, AMissingTargetIsLoggedAndTheLevelGoesOn) {
+  for (const auto [postfix, missing] : {std::pair("01", "food"), {"02", "firepit"}, {"05", "credence"}, {"07", "altar"}, {"08", "market_place02"}, {"09", "button01"}, {"13", "arena = null"}, {"31", "torch"}}) {
+    Boot(kDusk);
+    TutorialManager::I().LoadTutorial(postfix);
+    EXPECT_TRUE(player.log.TakeError(missing)) << postfix;
+    EXPECT_FALSE(TutorialManager::I().currentTutorial->IsOn());
+    level->Take("near");
+  }
+}
+
+TEST_F(TutorialTest, StoppingReleasesLocksAndLeavesTheDarkDark) {
+  Drive(R"([{"actions": [{"operation": {"type": "LockObject", "state": "AllObjectsExcept",
+            "exclusionPreset": {"includeFactories": true, "exceptObjects": [[-350, -150], [500, 150]]}}}]}])");
+  EXPECT_FALSE(IsOpen("near"));
+  EXPECT_TRUE(IsOpen("other"));
+  EXPECT_FALSE(IsOpen("dark"));
+  SwitchTutorials(false);
+  EXPECT_TRUE(IsOpen("near"));
+  EXPECT_FALSE(IsOpen("dark"));
+}
+
+TEST_F(TutorialTest, ALockTakesInGoodsAsTheyLandUntilItsObjectIsGone) {
+  Drive(R"([{"actions": [{"operation": {"type": "LockObject", "selectedPreset": {"selectedObjects": [[-350, -150]],
+            "runtimeObjects": [{"position": [-300, 150]}], "completeObject": [-800, -150]}}}]}])");
+  player.Pass(15);
+  EXPECT_FALSE(IsOpen("other"));
+  EXPECT_FALSE(IsOpen("farm.drop"));
+  EXPECT_FALSE(player.log.Saw("Tutorial completed"));
+  level->Take("near");
+  EXPECT_TRUE(player.PassUntil([&] { return player.log.Saw("Tutorial completed"); }));
+}
+
+TEST_F(TutorialTest, ASkippableHintHoldsItsSequenceUntilALateTapWhichStillGivesItsOrder) {
+  Drive(R"([{"actions": [
+    {"operation": {"type": "ShowHint", "localizationId": "hint_1_1", "isSkippable": true, "noSkipSeconds": 2, "skipAfter": 30}, "isAwaitable": true},
+    {"operation": {"type": "MoveArrow"}}]}])");
+  player.TapAt({0, 400});
+  player.Pass(3);
+  EXPECT_EQ(Hint(), "hint_1_1");
+  EXPECT_EQ(Arrows(), 0u);
+  // The stone lies under the box.
+  level->Take("other");
+  EXPECT_EQ(Hint(), "");
+  EXPECT_EQ(Arrows(), 1u);
+  EXPECT_TRUE(player.PassUntil([] { return Stock(Resource::Types::Stone) == 1; }));
+}
+
+TEST_F(TutorialTest, ActionsWaitForTheirConditionsWhileOthersGoAhead) {
+  Drive(R"([{"globalConditions": [{"type": "Booster", "Id": "running", "state": "Consumed", "boosters": ["Speed"]}], "actions": [
+    {"operation": {"type": "HideArrow"}, "dependencies": ["running"]},
+    {"operation": {"type": "ShowHint", "localizationId": "hint_1_1"}, "condition": {"type": "EnoughResources", "resources": [["Wood", 1]]}},
+    {"operation": {"type": "MoveArrow"}, "dependencies": ["names nothing"]}]},
+    {"actions": [{"operation": {"type": "ShowHint", "localizationId": "hint_1_2", "timeClose": true, "durationShow": 2}}]}])");
+  EXPECT_EQ(Arrows(), 1u);
+  EXPECT_EQ(Hint(), "");
+  level->Take("near");
+  EXPECT_TRUE(player.PassUntil([] { return Hint() == "hint_1_1"; }));
+  level->Take("+speed");
+  EXPECT_EQ(Arrows(), 0u);
+  EXPECT_EQ(Hint(), "hint_1_2");
+  player.Pass(2);
+  EXPECT_EQ(Hint(), "");
+}
+
+TEST_F(TutorialTest, BadDataIsRefused) {
+  for (const char* actions : {R"({"operation": {"type": "Dance"}})", R"({"delay": 1})",
+                              R"({"operation": {"type": "HideHint"}, "condition": {"type": "Rain"}})",
+                              R"({"operation": {"type": "HideHint", "Id": "a"}, "dependencies": ["b"]},
+                                 {"operation": {"type": "HideHint", "Id": "b"}, "dependencies": ["a"]})"}) {
+    player.Restart();
+    EXPECT_THROW(Define(fmt::format(R"([{{"actions": [{}]}}])", actions)).Instantiate(), DataError) << actions;
+  }
+}
+
+}  // namespace
