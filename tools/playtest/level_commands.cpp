@@ -109,18 +109,16 @@ class Trial {
       Player player(options_);
       LevelPlayer level(player, number_);
       RandomStream dice(seed);
-      level.PlayBy(
-          [&](const Walkthrough& open) {
-            return open.empty() ? "" : open[dice.Range(0, static_cast<int>(open.size()))];
-          },
-          kCarelessSpell);
-      const Walkthrough careless = level.taken;
+      const auto anyOf = [&](const Walkthrough& open) {
+        return open.empty() ? "" : open[dice.Range(0, static_cast<int>(open.size()))];
+      };
       try {
+        level.PlayBy(anyOf, kCarelessSpell);
         level.Win();
       } catch (const PlaytestFailure& failure) {
         Picture(player, "stuck");
         throw PlaytestFailure(
-            fmt::format("seed {}, after {}\n  {}", seed, fmt::join(careless, " "), failure.what()));
+            fmt::format("seed {}, after {}\n  {}", seed, fmt::join(level.taken, " "), failure.what()));
       }
       Report(fmt::format(R"("seed": {})", seed));
     }
@@ -156,8 +154,15 @@ class Trial {
     if (!request_.dry)
       levels::SaveSolution(source_.file, {limit(1), limit(1.3f), limit(1.6f), limit(1.9f)}, best_.steps);
     Walkthrough unused;
-    for (const levels::Thing& thing : source_.things)
-      if (!thing.IsHome() && !std::ranges::count(best_.steps, thing.id)) unused.push_back(thing.id);
+    const auto tapped = [&](const std::string& id) { return std::ranges::count(best_.steps, id) > 0; };
+    for (const levels::Thing& thing : source_.things) {
+      // A gate is used by way of its key, and a building by way of its goods.
+      const bool used = tapped(thing.id) || (thing.link == thing.id + ".drop" && tapped(thing.link)) ||
+                        std::ranges::any_of(source_.things, [&](const levels::Thing& other) {
+                          return other.link == thing.id && tapped(other.id);
+                        });
+      if (!used && !thing.IsHome()) unused.push_back(thing.id);
+    }
     fmt::print(
         R"({{"level": {}, "objects": {}, "taps": {}, "time": {:.1f}, "threeStars": {}, "untouched": "{}"}})"
         "\n",
