@@ -141,6 +141,9 @@ std::string LevelPlayer::Hindrance(const std::string& step) {
     return bonus->Need && bonus->CanActivate() ? "" : "it is not full";
   BaseInObject* object = Find(step);
   if (!object) return "it is not there";
+  // A heap in flight takes taps, but a person waits for it to land, and it may be behind its building.
+  const auto* heap = dynamic_cast<const NormalResourceObject*>(object);
+  if (heap && heap->IsArrivingFromBuild) return "it is still in the air";
   switch (OverseerController::I().Judge(object)) {
     case OverseerController::Verdict::Order:
       return "";
