@@ -70,7 +70,8 @@ class Coat {
         shift_(node.attribute("right").as_float(), node.attribute("down").as_float()),
         ragged_(node.attribute("ragged").as_float()),
         ragFrequency_(1 / node.attribute("rags").as_float(40)),
-        drift_(survey.Drift() + node.attribute("seed").as_float() * Spot(3.7f, 5.3f)) {
+        fade_(node.attribute("fade").as_float(1)),
+        drift_(survey.Drift(node.attribute("seed").as_float())) {
     if (const std::vector<std::string> words = Split(node.attribute("texture").value()); !words.empty()) {
       if (words.size() != 3) Fail("a texture is a name, a width and a height");
       texture_ = &Texture::Named(words[0]);
@@ -109,7 +110,7 @@ class Coat {
     const Spot middle(left + kTile / 2, top + kTile / 2);
     const float distance = region_->At(middle - shift_), beyond = BeyondClips(middle);
     if (beyond > kTile || ramp_.IsClearAround(distance, kTile + ragged_)) return;
-    const bool deep = distance <= -Region::kFar, clipped = beyond > -kTile;
+    const bool deep = distance <= -Region::kFar, clipped = beyond > -kTile - fade_;
     for (int y = top; y < top + kTile; ++y) {
       for (int x = left; x < std::min(left + kTile, kFrameWidth); ++x) {
         const Spot spot(x, y);
@@ -119,7 +120,8 @@ class Coat {
         if (!colour) continue;
         if (clipped)
           colour =
-              Scaled(colour, static_cast<uint32_t>(std::clamp(0.5f - BeyondClips(spot), 0.0f, 1.0f) * 256));
+              Scaled(colour,
+                     static_cast<uint32_t>(std::clamp((0.5f - BeyondClips(spot)) / fade_, 0.0f, 1.0f) * 256));
         uint32_t& pixel = picture.At(x, y);
         pixel = colour + Scaled(pixel, 255 - (colour >> 24) + (colour >> 24 == 0));
       }
@@ -134,7 +136,7 @@ class Coat {
   const Region* region_;
   Ramp ramp_, tones_;
   Spot shift_;
-  float ragged_, ragFrequency_;
+  float ragged_, ragFrequency_, fade_;
   Spot drift_;
   const Texture& rags_ = Texture::Named("blobs");
   const Texture* texture_ = nullptr;

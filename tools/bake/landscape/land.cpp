@@ -45,9 +45,8 @@ std::vector<pugi::xml_node> Land::Layer(const char* name) const {
 }
 
 std::vector<const Sprite*> Land::Variants(const std::string& id) const {
-  std::vector<const Sprite*> variants;
-  for (const Sprite* next = sheet_.FindSprite(id); next;
-       next = sheet_.FindSprite(id + std::to_string(variants.size() + 1)))
+  std::vector<const Sprite*> variants{&Piece(id)};
+  while (const Sprite* next = sheet_.FindSprite(id + std::to_string(variants.size() + 1)))
     variants.push_back(next);
   return variants;
 }

@@ -16,7 +16,7 @@ class Land {
   // Each {word} in their attributes is filled in from the sheets' <words>.
   std::vector<pugi::xml_node> Layer(const char* name) const;
   const Sprite& Piece(const std::string& id) const;
-  // The pieces `id`, `id2`, `id3` and so on. Empty when the land has no such scenery.
+  // The pieces `id`, `id2`, `id3` and so on. Like Piece, it throws when there is none.
   std::vector<const Sprite*> Variants(const std::string& id) const;
   void Stamp(const Sprite& piece, Image& picture, Spot foot, float scale, float angle = 0) const;
 

@@ -60,7 +60,8 @@ Image PaintLandscape(const levels::Source& source, const levels::RoadMap& map, c
   Planter planter(land, survey, seed);
   for (const levels::Feature& feature : source.features) {
     if (feature.kind != "scenery") continue;
-    if (!land.Art().FindSprite(feature.name)) continue;
+    if (!land.Art().FindSprite(feature.name))
+      source.Fail(feature.line, fmt::format("the land has no scenery '{}'", feature.name));
     planter.Place(feature);
   }
   for (auto layer = std::rbegin(kLayers); layer != std::rend(kLayers); ++layer) {

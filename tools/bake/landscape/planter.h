@@ -13,7 +13,7 @@ class Planter {
   Planter(const Land& land, const Survey& survey, int seed);
 
   void Place(const levels::Feature& scenery);
-  void Grow(pugi::xml_node rule);
+  void Grow(pugi::xml_node element);
   // What lies flat first, and then the rest from the back to the front.
   void Paint(Image& picture);
 
@@ -28,6 +28,9 @@ class Planter {
     float Height() const { return static_cast<float>(-piece->box.y) * scale; }
   };
 
+  struct Rule;
+
+  void Sow(const Rule& rule, Spot foot);
   float Roll() { return Chance(seed_, ++rolls_, 0); }
   bool StandsIn(const std::vector<std::string>& regions, const Plant& plant) const;
   bool HidesNothing(const Plant& plant, float margin) const;
@@ -35,7 +38,8 @@ class Planter {
 
   const Land& land_;
   const Survey& survey_;
-  Region keptClear_;
+  const Region& play_;
+  Region keptClear_;  // The play and the placed scenery.
   std::vector<Plant> plants_;
   std::vector<Plant> bulky_;
   uint32_t seed_;

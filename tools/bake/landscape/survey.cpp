@@ -19,6 +19,7 @@ constexpr float kRoadRadius = 33, kFootpathRadius = 19, kFerryRadius = 60;
 constexpr float kSmallThingRadius = 62, kThingRadius = 120, kIsletRadius = 85;
 constexpr float kBeachReach = 120, kBeachWidth = 60, kBankWidth = 14;
 constexpr float kForeshortening = 0.7f;  // Of round things that lie on the ground.
+constexpr float kMaxOption = 3000;
 constexpr Spot kMiddle(kFrameWidth / 2, kFrameHeight / 2);
 constexpr Spot kPlayReach(980, 560);
 
@@ -29,6 +30,22 @@ bool NameHas(const levels::Thing& thing, std::initializer_list<std::string_view>
 bool IsSmall(const levels::Thing& thing) {
   return !NameHas(thing, {"mine", "table"}) &&
          (thing.IsHome() || NameHas(thing, {"food0", "wood0", "stone0", "gold0", "gem0", "drop", "button0"}));
+}
+
+// The words after a picture line's places: `straight`, or an option of that kind of line and its number.
+void CheckOptions(const levels::Source& source, const levels::Feature& feature) {
+  using Names = std::set<std::string>;
+  const Names known =
+      feature.kind == "scenery" ? Names{"scale", "every"} : Names{"width", "radius", "height"};
+  for (size_t i = 0; i < feature.options.size(); ++i) {
+    const std::string& option = feature.options[i];
+    if (option == "straight") continue;
+    if (!known.contains(option)) source.Fail(feature.line, fmt::format("unexpected '{}'", option));
+    const float number = feature.Number(option, 0);
+    if (!(number > 0 && number <= kMaxOption))
+      source.Fail(feature.line, fmt::format("'{}' needs a number above 0, up to {}", option, kMaxOption));
+    ++i;
+  }
 }
 
 }  // namespace
@@ -44,6 +61,7 @@ Line ToLine(const std::vector<levels::Point>& places) {
 Survey::Survey(const levels::Source& source, const levels::RoadMap& map, int seed)
     : source_(source), drift_(Spot(Chance(seed, 0, 0), Chance(seed, 1, 0)) * float{Texture::kPeriod}) {
   for (const levels::Feature& feature : source.features) {
+    CheckOptions(source, feature);
     if (feature.kind != "scenery") AddFeature(feature);
   }
   AddPlay(map);
@@ -101,7 +119,7 @@ void Survey::AddFeature(const levels::Feature& feature) {
   } else if (feature.name == "chasm") {
     shape = Roughened(shape, 36, 70);
   } else if (!feature.Has("straight")) {
-    shape = Roughened(shape, feature.name == "river" ? 26 : 44, 170);
+    shape = Roughened(Roughened(shape, feature.name == "river" ? 34 : 48, 170), 18, 60);
   }
   regions_[feature.name].Add(shape);
 }
@@ -161,8 +179,11 @@ void Survey::DeriveRegions() {
     const Spot beyond = glm::abs(spot - kMiddle) - kPlayReach + kCorner;
     return kCorner - glm::length(glm::max(beyond, 0.0f)) - std::min(std::max(beyond.x, beyond.y), 0.0f);
   });
-  if (const Region* sea = Find("sea"))
+  if (const Region* sea = Find("sea")) {
+    const Region& water = regions_["water"];
     regions_["beach"] = Region::Where([&](Spot spot) { return sea->At(spot) - kBeachReach; });
+    regions_["surf"] = Region::Where([&](Spot spot) { return std::max(sea->At(spot), water.At(spot)); });
+  }
   Region& gap = regions_["gap"] = regions_["water"];
   if (Find("chasm")) gap.Add(regions_["chasm"]);
   Region& firm = regions_["firm"] = regions_["all"];

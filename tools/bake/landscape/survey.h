@@ -23,8 +23,8 @@ class Survey {
   // Roads and footpaths.
   const std::vector<Line>& Ways() const { return ways_; }
   const Line& Bridges() const { return bridges_; }
-  // How far this level's textures are moved, so that no two levels share a pattern.
-  Spot Drift() const { return drift_; }
+  // How far this level's textures are moved, so that no two levels share a pattern, nor two seeds.
+  Spot Drift(float seed) const { return drift_ + seed * Spot(3.7f, 5.3f); }
 
  private:
   Region Shape(const levels::Feature& feature) const;
