@@ -5,9 +5,10 @@ bake=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 unset HEARTHROAD_BAKE_CACHE
-mkdir -p "$scratch"/content/{art,levels}
+mkdir -p "$scratch"/content/{art,levels,text/en}
 cp -r "$2"/art/{shared.svg,scenery} "$scratch/content/art"
 cd "$scratch"
+echo "hello,Hello" >content/text/en/test.csv
 
 fail() { echo "$1" && cat said && exit 1; }
 run() { "$bake" all content data >said 2>&1; }
@@ -25,29 +26,29 @@ refuses() {
 }
 
 # A faulty level is named with its line, and does not hold up a sound one.
-level 01 coast
+level 02 coast
 while IFS='|' read -r land line cause; do
-  level 02 "$land" "$line"
+  level 03 "$land" "$line"
   refuses "$cause"
 done <<'CASES'
-moon||02.level.*'moon' is none of
-coast|water lake 0,-300|02.level:6.*'lake' is none of
-coast|scenery camel 0,-300|02.level:6.*no scenery 'camel'
-coast|water river 0,-300 0,300 wide 90|02.level:6.*unexpected 'wide'
-coast|scenery olive 0,-300 scale big|02.level:6.*'scale' needs a number
+moon||03.level.*'moon' is none of
+coast|water lake 0,-300|03.level:6.*'lake' is none of
+coast|scenery camel 0,-300|03.level:6.*no scenery 'camel'
+coast|water river 0,-300 0,300 wide 90|03.level:6.*unexpected 'wide'
+coast|scenery olive 0,-300 scale big|03.level:6.*'scale' needs a number
 CASES
-first=$(stamp 01)
+first=$(stamp 02)
 
 # Only a change to a level's picture repaints it, and what has no source any more is removed.
-level 02 desert 'scenery camel 0,-300'
-level 01 coast 'times 10 20 30 40'
+level 03 desert 'scenery camel 0,-300'
+level 02 coast 'times 10 20 30 40'
 run || fail 'sound levels were refused'
-[ "$(stamp 01)" = "$first" ] || fail 'new times repainted a level'
-level 01 coast 'water pond 0,-300'
-rm content/levels/02.level
+[ "$(stamp 02)" = "$first" ] || fail 'new times repainted a level'
+level 02 coast 'water pond 0,-300'
+rm content/levels/03.level
 run || fail 'a pond was refused'
-[ "$(stamp 01)" != "$first" ] || fail 'a new pond did not repaint the level'
-[ ! -e data/Levels/Level02/LevelBack.jpg ] || fail 'a removed level left its picture'
+[ "$(stamp 02)" != "$first" ] || fail 'a new pond did not repaint the level'
+[ ! -e data/Levels/Level03/LevelBack.jpg ] || fail 'a removed level left its picture'
 
 mkdir content/art/test
 echo '<svg><g id="a" data-box="0 0 9 9"><use href="#nothing"/></g></svg>' >content/art/test/a.svg

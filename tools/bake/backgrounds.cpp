@@ -4,7 +4,7 @@
 namespace bake {
 namespace {
 
-constexpr std::string_view kVersion = "backgrounds 3";
+constexpr std::string_view kVersion = "backgrounds 4";
 
 // Only the lines that shape the picture, so that tuning a level does not repaint it.
 std::string LayoutOf(const Path& file) {

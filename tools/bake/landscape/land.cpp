@@ -5,6 +5,8 @@ namespace {
 
 // Pieces are drawn a little large, so that the bigger ones of a kind stay sharp.
 constexpr double kDetail = 1.1;
+// Levels take these in turn, so that neighbours differ in season and light.
+constexpr int kMoods = 3;
 
 Path SheetOf(const std::string& name) {
   constexpr std::string_view kLands[] = {"coast", "marsh", "desert", "woods", "volcano", "isles"};
@@ -39,9 +41,13 @@ std::string Land::FilledIn(std::string text) const {
   return text;
 }
 
-std::vector<pugi::xml_node> Land::Layer(const char* name) const {
-  const pugi::xml_node layer = layers_.find_child_by_attribute("name", name);
-  return {layer.begin(), layer.end()};
+std::vector<pugi::xml_node> Land::Layer(const char* name, int seed) const {
+  std::vector<pugi::xml_node> rules;
+  const int mood = (seed + kMoods - 1) % kMoods;
+  for (const pugi::xml_node rule : layers_.find_child_by_attribute("name", name)) {
+    if (rule.attribute("mood").as_int(mood) == mood) rules.push_back(rule);
+  }
+  return rules;
 }
 
 std::vector<const Sprite*> Land::Variants(const std::string& id) const {

@@ -13,8 +13,9 @@ class Land {
 
   const Sheet& Art() const { return sheet_; }
   // The children of <layer name="...">, from this sheet or else from the first import that has the layer.
-  // Each {word} in their attributes is filled in from the sheets' <words>.
-  std::vector<pugi::xml_node> Layer(const char* name) const;
+  // Each {word} in their attributes is filled in from the sheets' <words>. Those for another seed's mood are
+  // left out.
+  std::vector<pugi::xml_node> Layer(const char* name, int seed) const;
   const Sprite& Piece(const std::string& id) const;
   // The pieces `id`, `id2`, `id3` and so on. Like Piece, it throws when there is none.
   std::vector<const Sprite*> Variants(const std::string& id) const;

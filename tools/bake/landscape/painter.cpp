@@ -17,8 +17,8 @@ constexpr float kPlankPitch = 17;
 constexpr float kBridgeReach = 118;  // Half the length of a bridge that is a thing.
 constexpr float kLanding = 20;       // How far planks reach onto the bank.
 
-void PaintLayer(const char* name, const Land& land, const Survey& survey, Image& picture) {
-  for (const pugi::xml_node node : land.Layer(name)) {
+void PaintLayer(const std::vector<pugi::xml_node>& layer, const Survey& survey, Image& picture) {
+  for (const pugi::xml_node node : layer) {
     if (node.name() == std::string_view("coat")) PaintCoat(node, survey, picture);
   }
 }
@@ -52,25 +52,22 @@ void PaintCrossings(const Land& land, const Survey& survey, Image& picture) {
 }  // namespace
 
 Image PaintLandscape(const levels::Source& source, const levels::RoadMap& map, const Land& land, int seed) {
-  const Survey survey(source, map, seed);
+  const Survey survey(source, map, land.Art(), seed);
   Image picture(kFrameWidth, kFrameHeight);
-  for (const char* layer : kLayers) PaintLayer(layer, land, survey, picture);
+  for (const char* layer : kLayers) PaintLayer(land.Layer(layer, seed), survey, picture);
   PaintCrossings(land, survey, picture);
 
   Planter planter(land, survey, seed);
   for (const levels::Feature& feature : source.features) {
-    if (feature.kind != "scenery") continue;
-    if (!land.Art().FindSprite(feature.name))
-      source.Fail(feature.line, fmt::format("the land has no scenery '{}'", feature.name));
-    planter.Place(feature);
+    if (feature.kind == "scenery") planter.Place(feature);
   }
   for (auto layer = std::rbegin(kLayers); layer != std::rend(kLayers); ++layer) {
-    for (const pugi::xml_node node : land.Layer(*layer)) {
+    for (const pugi::xml_node node : land.Layer(*layer, seed)) {
       if (node.name() == std::string_view("grow")) planter.Grow(node);
     }
   }
   planter.Paint(picture);
-  PaintLayer("light", land, survey, picture);
+  PaintLayer(land.Layer("light", seed), survey, picture);
   return picture;
 }
 

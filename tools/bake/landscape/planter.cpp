@@ -9,6 +9,7 @@ namespace {
 constexpr float kOverhang = 150;  // Plants this far below the frame still reach into it.
 constexpr float kRowPitch = 0.75f, kLeastStep = 8, kSizeSpread = 0.4f;
 constexpr float kTreeHeight = 100;
+constexpr float kWakeReach = 1.2f;
 constexpr float kBulkyRadius = 28;  // Smaller plants keep nothing else away.
 constexpr float kStandSize = 520;   // How far one kind of plant prevails among those of a rule.
 
@@ -28,6 +29,11 @@ void Planter::Place(const levels::Feature& scenery) {
     const Plant plant{variants[plants_.size() % variants.size()], foot,
                       scenery.Number("scale", 1) * (row ? 0.92f + Roll() * 0.16f : 1)};
     if (row && survey_.Covers("play", foot, plant.Radius() / 2)) continue;
+    if (plant.piece->node.attribute("data-water").value() == std::string_view("wades") &&
+        survey_.Covers("water", foot)) {
+      const Sprite& wake = land_.Piece("wake");
+      plants_.push_back({&wake, foot, plant.Radius() / static_cast<float>(-wake.box.x) * kWakeReach, true});
+    }
     plants_.push_back(plant);
     bulky_.push_back(plant);
     keptClear_.Add({foot, foot - Spot(0, std::max(plant.Height() - plant.Radius(), 0.0f))},

@@ -16,7 +16,7 @@ const std::set<std::string> kTerrains = {"island", "cliff",  "chasm", "forest", 
                                          "meadow", "paving", "sand",  "rock",   "cave"};
 constexpr float kRiverWidth = 130, kPatchRadius = 150, kCliffHeight = 90;
 constexpr float kRoadRadius = 33, kFootpathRadius = 19, kFerryRadius = 60;
-constexpr float kSmallThingRadius = 62, kThingRadius = 120, kIsletRadius = 85;
+constexpr float kSmallThingRadius = 62, kThingRadius = 120, kIsletRadius = 85, kFootingMargin = 24;
 constexpr float kBeachReach = 120, kBeachWidth = 60, kBankWidth = 14;
 constexpr float kForeshortening = 0.7f;  // Of round things that lie on the ground.
 constexpr float kMaxOption = 3000;
@@ -58,11 +58,15 @@ Line ToLine(const std::vector<levels::Point>& places) {
   return line;
 }
 
-Survey::Survey(const levels::Source& source, const levels::RoadMap& map, int seed)
+Survey::Survey(const levels::Source& source, const levels::RoadMap& map, const Sheet& art, int seed)
     : source_(source), drift_(Spot(Chance(seed, 0, 0), Chance(seed, 1, 0)) * float{Texture::kPeriod}) {
   for (const levels::Feature& feature : source.features) {
     CheckOptions(source, feature);
-    if (feature.kind != "scenery") AddFeature(feature);
+    if (feature.kind == "scenery") {
+      AddFooting(feature, art);
+    } else {
+      AddFeature(feature);
+    }
   }
   AddPlay(map);
   SettleWater(map);
@@ -124,6 +128,14 @@ void Survey::AddFeature(const levels::Feature& feature) {
   regions_[feature.name].Add(shape);
 }
 
+void Survey::AddFooting(const levels::Feature& scenery, const Sheet& art) {
+  const Sprite* piece = art.FindSprite(scenery.name);
+  if (!piece) source_.Fail(scenery.line, fmt::format("the land has no scenery '{}'", scenery.name));
+  if (piece->node.attribute("data-water") || scenery.Has("every")) return;
+  for (const Spot foot : ToLine(scenery.points))
+    footings_.emplace_back(foot, static_cast<float>(-piece->box.x) * scenery.Number("scale", 1));
+}
+
 void Survey::AddPlay(const levels::RoadMap& map) {
   Region &road = regions_["road"], &things = regions_["things"], &play = regions_["play"];
   for (const levels::RoadMap::Line& line : map.lines) {
@@ -168,6 +180,10 @@ void Survey::SettleWater(const levels::RoadMap& map) {
     if (thing.onRoad || thing.IsPort() || NameHas(thing, {"lily", "lotus"}) || water.At(foot) > 0) continue;
     const Spot half(IsSmall(thing) ? 10 : 70, 0);
     islets.Add({foot - half, foot + half}, kIsletRadius * (IsSmall(thing) ? kForeshortening : 1));
+  }
+  for (const auto& [foot, reach] : footings_) {
+    const Spot half(reach * 0.6f, 0), middle = foot - Spot(0, reach * 0.1f);
+    if (water.At(foot) < 0) islets.Add({middle - half, middle + half}, kFootingMargin + reach * 0.4f);
   }
   water.Remove(Roughened(islets, 30, 110));
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bake/landscape/region.h"
+#include "bake/svg.h"
 #include "level_source/road_map.h"
 
 namespace bake {
@@ -15,7 +16,7 @@ Line ToLine(const std::vector<levels::Point>& places);
 class Survey {
  public:
   // Throws when a picture line of the source is faulty.
-  Survey(const levels::Source& source, const levels::RoadMap& map, int seed);
+  Survey(const levels::Source& source, const levels::RoadMap& map, const Sheet& art, int seed);
 
   // Null when the level has no such region.
   const Region* Find(const std::string& name) const;
@@ -30,6 +31,7 @@ class Survey {
   Region Shape(const levels::Feature& feature) const;
   Region Roughened(const Region& region, float amount, float size) const;
   void AddFeature(const levels::Feature& feature);
+  void AddFooting(const levels::Feature& scenery, const Sheet& art);
   void AddPlay(const levels::RoadMap& map);
   void SettleWater(const levels::RoadMap& map);
   void DeriveRegions();
@@ -39,6 +41,7 @@ class Survey {
   std::map<std::string, Region> regions_;
   std::vector<Line> ways_;
   Line bridges_;
+  std::vector<std::pair<Spot, float>> footings_;  // Where scenery needs dry ground, and half its width.
 };
 
 }  // namespace bake
