@@ -1,6 +1,5 @@
 #include "app/game.h"
 
-#include "app/start_screen.h"
 #include "cheats/components.h"
 #include "data/components.h"
 #include "foundation/components.h"
@@ -29,7 +28,6 @@ Game::Game(EngineOptions options) : Engine(std::move(options)) {
   RegisterMetaComponents(registry);
   RegisterGuidesComponents(registry);
   RegisterCheatsComponents(registry);
-  registry.Add<StartScreen>();
 }
 
 void Game::LoadFirstScene() {

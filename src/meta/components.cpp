@@ -4,6 +4,12 @@
 #include "meta/comics/cutscenes_menu.h"
 #include "meta/extras/concepts_manager.h"
 #include "meta/extras/soundtracks_manager.h"
+#include "meta/map/clouds.h"
+#include "meta/map/map_manager.h"
+#include "meta/map/parallax_background.h"
+#include "meta/map/pins.h"
+#include "meta/map/roll_of_the_field_controller.h"
+#include "meta/map/scrolling.h"
 #include "meta/menu/menu_manager.h"
 #include "meta/menu/panel_enter_name.h"
 #include "meta/menu/panel_select_player.h"
@@ -13,6 +19,10 @@
 
 void RegisterMetaComponents(ComponentRegistry& registry) {
   registry.Add<SplashManager, AdditionalSplashManager, ConceptsManager, SoundtracksManager>();
+  registry
+      .Add<MapManager, UILevel, UIComics, MapObject, CampaignManager, ScrollingPanel, MapArrowScrolling>();
+  registry.Add<CloudObject, CloudController, ParallaxBackground, RollOfTheFieldController>();
+  registry.Add("Map.CloudController", &Component::Make<Map::CloudController>);
   registry.Add<MenuManager, PanelCredits, PanelExtras, PanelSelectPlayer, ProfileItem, PanelEnterName>();
   registry.Add<AwardScreenManager, AwardUI, PanelAward, AwardShower, PanelGameAward>();
   registry.Add<ComicsManager, CutscenesMenuWindow, CutsceneItemView>();

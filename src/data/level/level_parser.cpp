@@ -1,6 +1,7 @@
 #include "data/level/level_parser.h"
 
 #include "foundation/streaming_assets_loader.h"
+#include "platform/io/files.h"
 #include "platform/log.h"
 #include "platform/service.h"
 
@@ -13,6 +14,8 @@ struct LevelCache {
 std::string LevelPath(int numLevel) { return fmt::format("Levels/Level{:02}/Level.txt", numLevel); }
 
 }  // namespace
+
+bool LevelParser::Exists(int numLevel) { return Files::DataPath(LevelPath(numLevel)).has_value(); }
 
 RoutineOf<const Level*> LevelParser::GetLevel(int numLevel) {
   std::map<int, Level>& cachedLevels = Service<LevelCache>().cachedLevels;

@@ -10,6 +10,8 @@
 // Reads levels from the game data folder.
 namespace LevelParser {
 
+// Whether there is a file for it, sound or not.
+bool Exists(int numLevel);
 // The level's record, which is read once and then kept for the run: copy it to change it. Null, with an
 // error in the log, when the file is missing or empty. A damaged file is logged and throws.
 RoutineOf<const Level*> GetLevel(int numLevel);
