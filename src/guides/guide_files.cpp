@@ -11,6 +11,19 @@ constexpr int kIndent = 2;
 
 }  // namespace
 
+std::string GuideItem::Words(const std::function<std::string(std::string_view key)>& textOf) const {
+  std::string_view line = Text;
+  if (line.find('{') == line.npos) return line.empty() ? "" : textOf(line);
+  std::string words;
+  for (;;) {
+    const size_t open = line.find('{'), close = line.find('}', open);
+    if (close == line.npos) return words.append(line);
+    words.append(line.substr(0, open));
+    words += textOf(line.substr(open + 1, close - open - 1));
+    line.remove_prefix(close + 1);
+  }
+}
+
 GuideRoot GuideRoot::Parse(std::string_view json, std::string file) {
   const Data data = Data::Parse(json, std::move(file));
   GuideRoot root;

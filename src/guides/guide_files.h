@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,9 @@
 
 // One page of a picture guide.
 struct GuideItem {
+  // What the page says, given the text of each key.
+  std::string Words(const std::function<std::string(std::string_view key)>& textOf) const;
+
   std::string PictureName;
   std::string VideoName;
   std::string VideoUrl;

@@ -16,19 +16,6 @@ constexpr float kProbeTimeout = 5;
 constexpr float kProbeInterval = 3;
 constexpr std::string_view kLocalVideoExtension = ".mp4";
 
-// The words of a page: its key's text, or its line with the text of each "{key}" filled in.
-std::string WordsOf(std::string_view line) {
-  if (line.find('{') == line.npos) return line.empty() ? "" : LocalizationManager::GetLocalizedString(line);
-  std::string words;
-  for (;;) {
-    const size_t open = line.find('{'), close = line.find('}', open);
-    if (close == line.npos) return words.append(line);
-    words.append(line.substr(0, open));
-    words += LocalizationManager::GetLocalizedString(line.substr(open + 1, close - open - 1));
-    line.remove_prefix(close + 1);
-  }
-}
-
 }  // namespace
 
 void GuideNavButton::Describe(Fields& fields) {
@@ -123,7 +110,7 @@ void PanelGuide::SetIndex(int page) {
 void PanelGuide::UpdatePanel() {
   if (!HasPages()) return;
   image->sprite = Page().Image;
-  text->text = WordsOf(Page().Text);
+  text->text = Page().Words([](std::string_view key) { return LocalizationManager::GetLocalizedString(key); });
   _streamButton->SetActive(!Page().VideoUrl.empty() && !AddressOf(Address::Reachability).empty());
   for (GuideNavButton* button : guideNavButtonContainer->GetAllBelow<GuideNavButton>()) {
     button->Object().Require<Button>().interactable = button->Number() != index + 1;

@@ -15,6 +15,7 @@ namespace bake {
 namespace {
 
 constexpr int kLargestSide = 16384;
+constexpr int kFineQuality = 90, kSmallQuality = 58;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Painter = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -137,10 +138,10 @@ void Image::Stamp(const Image& other, const Placement& placement) {
   cairo_paint(painter.get());
 }
 
-void Image::Save(const Path& file, int jpegQuality) const {
+void Image::Save(const Path& file, Jpeg grade) const {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   if (file.extension() == ".jpg") {
-    SaveJpeg(file, jpegQuality);
+    SaveJpeg(file, grade);
   } else {
     SavePng(file);
   }
@@ -164,7 +165,7 @@ void Image::SavePng(const Path& file) const {
   }
 }
 
-void Image::SaveJpeg(const Path& file, int quality) const {
+void Image::SaveJpeg(const Path& file, Jpeg grade) const {
   jpeg_compress_struct jpeg{};
   jpeg_error_mgr errors{};
   jpeg.err = jpeg_std_error(&errors);
@@ -177,9 +178,10 @@ void Image::SaveJpeg(const Path& file, int quality) const {
   jpeg.input_components = 4;
   jpeg.in_color_space = JCS_EXT_BGRX;
   jpeg_set_defaults(&jpeg);
-  jpeg_set_quality(&jpeg, quality, TRUE);
+  jpeg_set_quality(&jpeg, grade == Jpeg::Fine ? kFineQuality : kSmallQuality, TRUE);
+  jpeg.optimize_coding = grade == Jpeg::Small;
   // Colour at full resolution keeps thin outlines clean.
-  jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
+  if (grade == Jpeg::Fine) jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
   jpeg_start_compress(&jpeg, TRUE);
   for (size_t y = 0; y < jpeg.image_height; ++y) {
     auto* row = reinterpret_cast<JSAMPROW>(const_cast<uint32_t*>(&pixels_[y * width_]));

@@ -15,6 +15,9 @@ struct Placement {
 // Pixels in memory, as premultiplied ARGB with the top row first. A new image is transparent.
 class Image {
  public:
+  // Small files take half the room, for pictures that are only glanced at.
+  enum class Jpeg { Fine, Small };
+
   Image(int width, int height);
   static Image LoadPng(const Path& file);
   // Makes it 1, 2, 4 or 8 times smaller on the way. Only for files that the bake has written itself.
@@ -36,11 +39,11 @@ class Image {
   void Draw(const Image& other, const std::array<double, 6>& matrix);
 
   // JPEG for ".jpg", otherwise PNG with straight alpha. Makes the file's folders too.
-  void Save(const Path& file, int jpegQuality = 90) const;
+  void Save(const Path& file, Jpeg grade = Jpeg::Fine) const;
 
  private:
   void SavePng(const Path& file) const;
-  void SaveJpeg(const Path& file, int quality) const;
+  void SaveJpeg(const Path& file, Jpeg grade) const;
 
   int width_;
   int height_;

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "playtest/commands.h"
 #include "playtest/level_commands.h"
+#include "playtest/mishaps.h"
 #include "playtest/script.h"
 
 int main(int argc, char** argv) try {
@@ -45,6 +46,7 @@ int main(int argc, char** argv) try {
   bench->callback([&] { firstFrame ? DrawFirstFrame(options) : RunBench(options); });
 
   AddLevelCommands(app, options);
+  AddMishapCommands(app, options);
 
   CLI11_PARSE(app, argc, argv);
   return 0;

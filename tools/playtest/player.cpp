@@ -167,6 +167,7 @@ void Player::SavePicture(const fs::path& file) {
 }
 
 void Player::ExpectCleanLog() {
+  if (!toleratedError.empty()) log.TakeError(toleratedError);
   // To the game a missing sound is only worth a warning.
   if (log.Saw("Sound not found.")) throw PlaytestFailure("the game asked for a sound that it does not have");
   if (log.errors.empty()) return;

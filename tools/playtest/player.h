@@ -70,6 +70,8 @@ class Player {
   Log::Recorder log;
   // Twice a second it looks at every label, and logs an error for one that does not fit.
   bool readsLabels = true;
+  // Errors that contain this, unless it is empty, are expected and leave the log clean.
+  std::string toleratedError;
   // Frames take their time, so that videos and servers can keep up.
   bool realTime = false;
   std::function<void()> afterFrame;

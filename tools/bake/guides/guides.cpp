@@ -1,3 +1,4 @@
+#include <cmath>
 #include <glm/common.hpp>
 
 #include "bake/guides/level_scene.h"
@@ -8,10 +9,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::string_view kVersion = "guides 1";
-constexpr int kJpegQuality = 78;
-constexpr size_t kStepsOnAPage = 5;
+constexpr std::string_view kVersion = "guides 2";
 constexpr size_t kMostPages = 12;
+// A line of more titles than this has no room left for hints.
+constexpr size_t kMostTitlesWithHints = 9;
 constexpr int kLevelWithVideo = 1;
 constexpr int kFramesPerSecond = 12;
 constexpr int kGlidingFrames = 9, kTappingFrames = 12;
@@ -85,12 +86,14 @@ std::string MakePage(LevelScene& scene, std::span<const Step> steps, size_t firs
   std::string pins;
   for (const auto& [id, numbers] : numbersOn) pins += Pin(scene.MarkOf(id), fmt::to_string(fmt::join(numbers, ",")));
   Overlay(picture, pins);
-  picture.Save(file, kJpegQuality);
+  picture.Save(file, Image::Jpeg::Small);
+  if (titles.size() > kMostTitlesWithHints) hints.clear();
   return LineOf(titles, firstNumber, hints);
 }
 
 void MakePages(LevelScene scene, std::span<const Step> steps, const Path& folder) {
-  const size_t count = std::min(kMostPages, (steps.size() + kStepsOnAPage - 1) / kStepsOnAPage);
+  // A longer level gets both more pages and fuller ones.
+  const size_t count = std::min(kMostPages, static_cast<size_t>(std::sqrt(steps.size())));
   Json pages = Json::array();
   for (size_t page = 0; page < count; ++page) {
     const size_t from = steps.size() * page / count, to = steps.size() * (page + 1) / count;

@@ -1,0 +1,276 @@
+#include "playtest/mishaps.h"
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "data/saves/player_profile_manager.h"
+#include "data/user_data.h"
+#include "platform/io/files.h"
+#include "platform/io/preferences.h"
+#include "platform/scene/random.h"
+#include "platform/scene/scenes.h"
+#include "playtest/level_player.h"
+#include "shell/transition_manager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs `job` in a process of its own, which succeeds unless the job throws. No game may be running in this one.
+pid_t Spawn(const std::function<void()>& job) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) throw PlaytestFailure("cannot start a process");
+  if (child > 0) return child;
+  try {
+    job();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    std::exit(EXIT_FAILURE);
+  }
+  std::exit(EXIT_SUCCESS);
+}
+
+int StatusOf(pid_t child) {
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
+
+// Kills.
+
+constexpr const char* kRound = "round";
+
+// Writes the round's number into the profile, the settings and the preferences.
+void SaveRound(int round) {
+  UserData::I().SetEarnedStars(round);
+  PlayerProfileManager::I().Settings().SetValue(kRound, round);
+  PlayerProfileManager::I().SaveSettings();
+  Preferences::I().SetInt(kRound, round);
+}
+
+// Gives the last round that was saved whole before the kill.
+int KillWhileSaving(const EngineOptions& options, int round, std::chrono::microseconds delay) {
+  int ends[2];
+  if (pipe(ends) != 0) throw PlaytestFailure("cannot make a pipe");
+  const pid_t child = Spawn([&] {
+    const Player player(options);
+    PlayerProfileManager::I().CreateProfile("Player");
+    PlayerProfileManager::I().SetCurrentProfile("Player");
+    do {
+      SaveRound(++round);
+    } while (write(ends[1], &round, sizeof round) > 0);
+  });
+  close(ends[1]);
+  const auto hear = [&] { return read(ends[0], &round, sizeof round) > 0; };
+  const bool began = hear();
+  std::this_thread::sleep_for(delay);
+  kill(child, SIGKILL);
+  const int status = StatusOf(child);
+  while (hear()) continue;
+  close(ends[0]);
+  if (!began || !WIFSIGNALED(status)) throw PlaytestFailure("the game stopped saving by itself");
+  return round;
+}
+
+void RunKills(EngineOptions options, int count) {
+  constexpr int kLongestDelay = 8000;
+  const TemporaryFolder saves;
+  if (options.saveFolder.empty()) options.saveFolder = saves.path;
+  RandomStream random(options.seed);
+  int round = 0, halfWritten = 0;
+  for (int i = 0; i < count; ++i) {
+    round = KillWhileSaving(options, round, std::chrono::microseconds(random.Range(0, kLongestDelay)));
+    halfWritten += std::ranges::any_of(fs::recursive_directory_iterator(options.saveFolder),
+                                       [](const fs::path& file) { return file.extension() == ".new"; });
+    Player player(options);
+    for (const int found : {UserData::I().GetEarnedStars(), Preferences::I().GetInt(kRound),
+                            PlayerProfileManager::I().Settings().GetValue<int>(kRound)}) {
+      if (found != round && found != round + 1)
+        throw PlaytestFailure(fmt::format("after round {} a file holds round {}", round, found));
+    }
+    player.ExpectCleanLog();
+    ++round;
+  }
+  fmt::print("{{\"kills\": {}, \"while_writing\": {}}}\n", count, halfWritten);
+}
+
+// Faulty disks.
+
+// Lets a write begin and then refuses the rest, as a disk does that runs full.
+void SetDiskFull(const fs::path&, bool full) {
+  constexpr rlim_t kRoomLeft = 10;
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = full ? kRoomLeft : limit.rlim_max;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void SetReadOnly(const fs::path& saves, bool readOnly) {
+  const auto change = readOnly ? fs::perm_options::remove : fs::perm_options::add;
+  for (const fs::path& folder : {saves, saves / "Profiles"}) fs::permissions(folder, fs::perms::owner_write, change);
+  // Root would write all the same.
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+  syscall(SYS_capget, &header, rights);
+  rights[0].effective = rights[0].permitted & ~(readOnly ? CAP_TO_MASK(CAP_DAC_OVERRIDE) : 0);
+  syscall(SYS_capset, &header, rights);
+}
+
+std::map<fs::path, std::optional<std::string>> ContentsOf(const fs::path& folder) {
+  std::map<fs::path, std::optional<std::string>> contents;
+  for (const fs::path& file : fs::recursive_directory_iterator(folder)) contents[file] = Files::ReadFile(file);
+  return contents;
+}
+
+void PlayOnFaultyDisk(EngineOptions options, void (*setFault)(const fs::path&, bool)) {
+  constexpr const char* kNotSaved = "not saved";
+  options.saveFolder.clear();
+  Player player(options);
+  const fs::path saves = player.options.saveFolder;
+  LevelPlayer level(player, 1);
+  PlayerProfileManager::I().SaveAll();
+  const auto before = ContentsOf(saves);
+
+  player.toleratedError = kNotSaved;
+  setFault(saves, true);
+  try {
+    level.Win();
+    level.ReachFinishWindow();
+    TransitionManager::I().LoadMap();
+    if (!player.PassUntil([] { return TransitionManager::GetIDCurrentScene() == TransitionManager::ID_SCENE_MAP; }))
+      throw PlaytestFailure("the level cannot be left");
+    player.Pass(3);
+  } catch (...) {
+    setFault(saves, false);
+    throw;
+  }
+  setFault(saves, false);
+  if (!player.log.Saw(kNotSaved)) throw PlaytestFailure("the log does not tell of the failed saves");
+  if (ContentsOf(saves) != before) throw PlaytestFailure("the old files have changed");
+
+  player.Restart();
+  if (UserData::I().GetLastLevelPassed() != 2) throw PlaytestFailure("the win is lost, though the disk works again");
+  player.ExpectCleanLog();
+}
+
+void RunDiskFaults(const EngineOptions& options) {
+  PlayOnFaultyDisk(options, SetDiskFull);
+  PlayOnFaultyDisk(options, SetReadOnly);
+}
+
+// Damaged data.
+
+// One file of each kind that the tour below needs.
+constexpr const char* kSamples[] = {
+    "Scenes/12_level.json",      "Templates/Objects/food02.json", "Templates/services.json",
+    "Animations/characters/crew.json", "Configs/Actions.csv",     "Localization_en/localization.csv",
+    "Levels/Level01/Level.txt",  "Levels/Level01/LevelBack.jpg",  "Pictures/index.json",
+    "Pictures/objects-0.png",    "Fonts/Bold.ttf",                "Music/music_game_01.ogg",
+    "Sfx/buttonclick.ogg",       "Guide/Level01/Level.txt",       "Guide/Level01/Page01.jpg",
+    "Guide/Level01/Walkthrough.mp4", "addresses.json",            "settings.txt"};
+
+enum class Damage { Missing, Empty, Truncated };
+
+// Damage that leaves a lawful file or none where none is needed. It must only do no harm.
+bool MayGoUnnoticed(const fs::path& file, Damage damage) {
+  const bool optional = file == "addresses.json" || file.extension() == ".mp4";
+  const bool playsItsStart = file.extension() == ".ogg" || file.extension() == ".jpg";
+  return file == "settings.txt" || (optional && damage == Damage::Missing) ||
+         (playsItsStart && damage == Damage::Truncated);
+}
+
+void LayOutDamaged(const fs::path& data, const fs::path& copy, const fs::path& file, Damage damage) {
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
+    const fs::path link = copy / entry.path().lexically_relative(data);
+    fs::create_directories(link.parent_path());
+    if (entry.is_regular_file()) fs::create_symlink(fs::absolute(entry), link);
+  }
+  const std::optional<std::string> bytes = Files::ReadFile(data / file);
+  if (!bytes) throw PlaytestFailure(fmt::format("the game data has no {}", file.string()));
+  fs::remove(copy / file);
+  if (damage == Damage::Missing) return;
+  std::ofstream(copy / file, std::ios::binary) << bytes->substr(0, damage == Damage::Empty ? 0 : bytes->size() / 2);
+}
+
+// Starts up, plays the first level for a moment and reads its guide, as far as the data allows. Gives the first
+// thing that the game reports.
+std::string Tour(const EngineOptions& options, const fs::path& picture) {
+  const Log::Recorder log;
+  try {
+    Player player(options);
+    player.readsLabels = false;
+    player.Running().LoadFirstScene();
+    player.Pass(1);
+    LevelPlayer::Enter(player, 1, UserData::kNormalMode, false);
+    player.Tap("PanelStart/Ok");
+    player.Pass(1);
+    player.Tap("food02");
+    player.Pass(2);
+    player.Tap("GuideButton");
+    player.Pass(1);
+    player.SavePicture(picture);
+    player.Tap("Watch");
+    player.realTime = true;
+    player.Pass(0.3f);
+    player.Tap("Invitation");
+    player.realTime = false;
+  } catch (const PlaytestFailure&) {
+    // The tour ends where the game offers no way on.
+  } catch (const std::exception& error) {
+    // The game's own main() prints this and ends.
+    if (log.errors.empty()) return error.what();
+  }
+  return log.errors.empty() ? "" : log.errors.front();
+}
+
+void RunDamagedData(const EngineOptions& given) {
+  constexpr unsigned kLongestTour = 120;
+  int failures = 0;
+  for (const fs::path file : kSamples) {
+    for (const Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated}) {
+      const TemporaryFolder scratch;
+      EngineOptions options = given;
+      options.dataFolders = {scratch.path / "data"};
+      options.saveFolder = scratch.path / "saves";
+      options.screen = EngineOptions::Screen::Offscreen;
+      options.sound = EngineOptions::Sound::Recorded;
+      LayOutDamaged(given.dataFolders.back(), options.dataFolders[0], file, damage);
+      fmt::print("{} {}: ", file.string(), LowerCase(EnumName(damage)));
+      const int status = StatusOf(Spawn([&] {
+        alarm(kLongestTour);
+        const std::string report = Tour(options, scratch.path / "view.png");
+        if (report.empty() && !MayGoUnnoticed(file, damage)) throw PlaytestFailure("FAILED: nothing is reported");
+        fmt::print("{}\n", report.empty() ? "no harm" : report);
+      }));
+      if (WIFSIGNALED(status)) fmt::print("FAILED: {}\n", strsignal(WTERMSIG(status)));
+      failures += status != 0;
+    }
+  }
+  if (failures > 0) throw PlaytestFailure(fmt::format("{} cases failed", failures));
+}
+
+}  // namespace
+
+void AddMishapCommands(CLI::App& app, const EngineOptions& options) {
+  const auto count = std::make_shared<int>(1000);
+  CLI::App* kills = app.add_subcommand("kills", "Kill the game while it saves, and load what is left");
+  kills->add_option("--count", *count)->check(CLI::PositiveNumber);
+  kills->callback([=, &options] { RunKills(options, *count); });
+  app.add_subcommand("disk-faults", "Play on a full disk and in a read-only save folder")->callback([&] {
+    RunDiskFaults(options);
+  });
+  app.add_subcommand("damaged-data", "Play with each kind of data file missing, empty and cut short")->callback([&] {
+    RunDamagedData(options);
+  });
+}
