@@ -5,7 +5,9 @@
 
 namespace {
 
-bool IsLongerAgo(std::optional<double> moment, float seconds) { return !moment || Time::RealNow() - *moment > seconds; }
+bool IsLongerAgo(std::optional<double> moment, float seconds) {
+  return !moment || Time::RealNow() - *moment > seconds;
+}
 
 }  // namespace
 
@@ -15,7 +17,8 @@ void CheatsCanvas::OnCreate() {
 }
 
 void ChangeCanvasVisibilityButton::Describe(Fields& fields) {
-  FIELDS(_neededClicksAmountToShow, _secondsToResetClicksAmount, _cooldownSecondsToHide, _button, _canvasGroup);
+  FIELDS(_neededClicksAmountToShow, _secondsToResetClicksAmount, _cooldownSecondsToHide, _button,
+         _canvasGroup);
 }
 
 void ChangeCanvasVisibilityButton::OnCreate() {

@@ -6,7 +6,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 
-// The testers' overlay. It exists only on a tester's device or with cheats enabled, and then for the whole run.
+// The testers' overlay. It exists only on a tester's device or with cheats enabled, and then for the whole
+// run.
 class CheatsCanvas : public GlobalSingletonBehaviour<CheatsCanvas> {
  public:
   void OnCreate() override;

@@ -41,12 +41,15 @@ VideoGuideConfig VideoGuideConfig::From(const LooseRecord& record) {
 }
 
 std::string VideoGuideConfig::ToJson() const {
-  return nlohmann::ordered_json{
-      {"DefaultVideoUrl", DefaultVideoUrl}, {"UseYoutubeUrls", UseYoutubeUrls}, {"UseLocalVideo", UseLocalVideo}}
+  return nlohmann::ordered_json{{"DefaultVideoUrl", DefaultVideoUrl},
+                                {"UseYoutubeUrls", UseYoutubeUrls},
+                                {"UseLocalVideo", UseLocalVideo}}
       .dump(kIndent);
 }
 
-std::string VideoGuide::ToJson() const { return nlohmann::ordered_json{{"VideoUrl", VideoUrl}}.dump(kIndent); }
+std::string VideoGuide::ToJson() const {
+  return nlohmann::ordered_json{{"VideoUrl", VideoUrl}}.dump(kIndent);
+}
 
 std::string GuideFolder(int levelNumber) { return fmt::format("Guide/Level{:02}", levelNumber); }
 

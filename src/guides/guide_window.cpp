@@ -5,7 +5,8 @@
 
 void ReleaseGuidePause() {
   if (!GameManager::Inited()) return;
-  GameManager::I().SetIsPause(ZMT_WindowManager::Inited() && ZMT_WindowManager::I().IsOpenOrOpening("PanelPause"));
+  GameManager::I().SetIsPause(ZMT_WindowManager::Inited() &&
+                              ZMT_WindowManager::I().IsOpenOrOpening("PanelPause"));
 }
 
 void PanelGuideView::Describe(Fields& fields) {

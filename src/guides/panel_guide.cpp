@@ -30,7 +30,8 @@ void GuideNavButton::Init(int number) {
 }
 
 void PanelGuide::Describe(Fields& fields) {
-  FIELDS(guideNavButtonTemplate, guideNavButtonContainer, image, text, _imageView, _youtubeCanvas, _videoController);
+  FIELDS(guideNavButtonTemplate, guideNavButtonContainer, image, text, _imageView, _youtubeCanvas,
+         _videoController);
   FIELDS(_selectImageViewButton, _selectVideoViewButton, _imageViewLooks, _videoViewLooks);
   FIELDS(_noConnectionPanel, _loadingPanel, _localVideoButton, _streamButton, _youtubeIconButton);
   ACTION(OnButtonCloseClicked);
@@ -110,7 +111,8 @@ void PanelGuide::SetIndex(int page) {
 void PanelGuide::UpdatePanel() {
   if (!HasPages()) return;
   image->sprite = Page().Image;
-  text->text = Page().Words([](std::string_view key) { return LocalizationManager::GetLocalizedString(key); });
+  text->text =
+      Page().Words([](std::string_view key) { return LocalizationManager::GetLocalizedString(key); });
   _streamButton->SetActive(!Page().VideoUrl.empty() && !AddressOf(Address::Reachability).empty());
   for (GuideNavButton* button : guideNavButtonContainer->GetAllBelow<GuideNavButton>()) {
     button->Object().Require<Button>().interactable = button->Number() != index + 1;
@@ -199,4 +201,6 @@ Routine PanelGuide::PrepareStream() {
   if (co_await _videoController->Preparation()) streamBegun_ = true;
 }
 
-void PanelGuide::OpenYoutubeVideo() { Host::I().OpenLink(WalkthroughPage(AddressOf(Address::GuidePages), levelNumber)); }
+void PanelGuide::OpenYoutubeVideo() {
+  Host::I().OpenLink(WalkthroughPage(AddressOf(Address::GuidePages), levelNumber));
+}

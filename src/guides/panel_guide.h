@@ -22,7 +22,8 @@ class GuideNavButton : public Component {
   int number_ = 0;
 };
 
-// The picture guide: a page at a time, or the level's video in its place. The level is paused while it is open.
+// The picture guide: a page at a time, or the level's video in its place. The level is paused while it is
+// open.
 class PanelGuide : public Component {
  public:
   void Describe(Fields& fields) override;

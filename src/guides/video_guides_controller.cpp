@@ -47,7 +47,8 @@ void VideoGuidesController::OnCreate() {
 }
 
 Routine VideoGuidesController::Initialize() {
-  runtimeConfig = co_await JsonService::LoadAsync<Config>(_folderToGuides + "/Config.json", [this] { OnError(); });
+  runtimeConfig =
+      co_await JsonService::LoadAsync<Config>(_folderToGuides + "/Config.json", [this] { OnError(); });
 }
 
 std::string VideoGuidesController::LevelFolder() const {
@@ -88,7 +89,9 @@ const std::string& VideoGuidesController::BaseAddress() const {
   return configured ? runtimeConfig->DefaultVideoUrl : AddressOf(Address::VideoGuidePages);
 }
 
-void VideoGuidesController::OpenYoutubeVideo() { Host::I().OpenLink(WalkthroughPage(BaseAddress(), _levelNumber)); }
+void VideoGuidesController::OpenYoutubeVideo() {
+  Host::I().OpenLink(WalkthroughPage(BaseAddress(), _levelNumber));
+}
 
 void PrepareGuide::OnUpdate() {
   if (!GameManager::I().IsInit()) return;

@@ -24,7 +24,8 @@ void VideoGuidesPresenter::ShowView(bool started) {
   }
   ShowButton(*_showButton, _showLooks, started);
   ShowButton(*_hideButton, _hideLooks, !started);
-  _youtubeIconButton->Object().SetActive(_controller->IsNeedShowYoutube() && !_controller->BaseAddress().empty());
+  _youtubeIconButton->Object().SetActive(_controller->IsNeedShowYoutube() &&
+                                         !_controller->BaseAddress().empty());
 }
 
 void VideoGuidesPresenter::ShowButton(Button& button, const SelectionLooks& looks, bool selected) const {

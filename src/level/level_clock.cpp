@@ -1,6 +1,5 @@
 // How GameManager starts play, keeps the clock and the bonuses going, and finishes the level.
 
-#include "services/analytics_manager.h"
 #include "data/user_data.h"
 #include "hud/game_gui_manager.h"
 #include "level/base_character.h"
@@ -13,6 +12,7 @@
 #include "platform/input/input.h"
 #include "progress/award_handler.h"
 #include "progress/game_bonuses_progress_manager.h"
+#include "services/analytics_manager.h"
 #include "shell/audio_wrapper.h"
 
 namespace {

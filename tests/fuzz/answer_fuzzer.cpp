@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   MayRefuse([&] { config.TakeSignInAnswer(text); });
   MayRefuse([&] { config.TakeFetchAnswer(text); });
   config.GetBool(TestersFeatures::COPY_DEVICE_ID_BOOL_NAME, false);
-  MayRefuse([&] { Tester::ParseList(config.GetText(TestersFeatures::TESTERS_JSON_NAME, std::string(text))); });
+  MayRefuse(
+      [&] { Tester::ParseList(config.GetText(TestersFeatures::TESTERS_JSON_NAME, std::string(text))); });
   return 0;
 }

@@ -25,7 +25,9 @@ class GuideTest : public PlayerTest {
     Put("Templates/guides/pictures.json", R"({"template": "guides/videos", "name": "Guide"})");
     Boot();
   }
-  void PutPage(const std::string& members) { Put("Guide/Level01/Level.txt", R"({"guideitems": [{)" + members + "}]}"); }
+  void PutPage(const std::string& members) {
+    Put("Guide/Level01/Level.txt", R"({"guideitems": [{)" + members + "}]}");
+  }
   void PutStream(const std::string& address) {
     Put("addresses.json", fmt::format(R"({{"Reachability": "{}"}})", server.Address("/ping")));
     PutPage(fmt::format(R"("PictureName": "Page01", "VideoUrl": "{}")", address));
@@ -35,12 +37,14 @@ class GuideTest : public PlayerTest {
   void Serve() {
     server.Start([this](httplib::Server& routes) {
       routes.Get("/ping", [](auto&, auto& response) { response.status = 204; });
-      routes.Get("/rubbish", [](auto&, auto& response) { response.set_content(std::string(9000, 'x'), "video/mp4"); });
+      routes.Get("/rubbish",
+                 [](auto&, auto& response) { response.set_content(std::string(9000, 'x'), "video/mp4"); });
       routes.Get("/film", [this](auto&, httplib::Response& response) {
-        response.set_content_provider(film.size(), "video/mp4", [this](size_t at, size_t, httplib::DataSink& sink) {
-          while (at >= cutAt && stalled) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-          return at < cutAt && sink.write(&film[at], std::min<size_t>(cutAt, film.size()) - at);
-        });
+        response.set_content_provider(
+            film.size(), "video/mp4", [this](size_t at, size_t, httplib::DataSink& sink) {
+              while (at >= cutAt && stalled) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              return at < cutAt && sink.write(&film[at], std::min<size_t>(cutAt, film.size()) - at);
+            });
       });
     });
   }
@@ -50,7 +54,8 @@ class GuideTest : public PlayerTest {
     const double end = Time::RealNow() + 0.5;
     EXPECT_TRUE(Soon([&] { return Time::RealNow() > end; }));
     const std::vector<float> mix = Audio::I().TakeRecording();
-    return std::sqrt(std::inner_product(mix.begin(), mix.end(), mix.begin(), 0.0f) / static_cast<float>(mix.size()));
+    return std::sqrt(std::inner_product(mix.begin(), mix.end(), mix.begin(), 0.0f) /
+                     static_cast<float>(mix.size()));
   }
 
   void ExpectVideoSeenAndHeardAlone() {
@@ -187,7 +192,8 @@ TEST_F(GuideTest, BadStreamsAreRefusedAndNeverHoldUpAFrameOrTheExit) {
 TEST_F(GuideTest, TheVideoGuidePlaysTheLevelsFilm) {
   player.options.sound = EngineOptions::Sound::Recorded;
   Put("Guide/Level01/A.avi", "an earlier name, but a later format");
-  Put("Guide/Config.json", R"({"uselocalvideo": true, "UseYoutubeUrls": true, "DefaultVideoUrl": "https://a.test/v"})");
+  Put("Guide/Config.json",
+      R"({"uselocalvideo": true, "UseYoutubeUrls": true, "DefaultVideoUrl": "https://a.test/v"})");
   BootVideoGuide();
   player.Tap("GuideButton");
   EXPECT_TRUE(Paused());
@@ -229,8 +235,10 @@ Routine LoadConfig(std::optional<VideoGuideConfig>* config, bool* failed) {
 
 TEST_F(GuideTest, OnlyAnEmptyJsonFileCountsAsAFailure) {
   JsonService::Create("c.json", VideoGuideConfig{.UseLocalVideo = true});
-  const std::pair<std::string, std::string> cases[] = {
-      {*Files::ReadSave("c.json"), ""}, {"{", "Failed to deserialize"}, {"null", "Error loading"}, {" ", "Error loading"}};
+  const std::pair<std::string, std::string> cases[] = {{*Files::ReadSave("c.json"), ""},
+                                                       {"{", "Failed to deserialize"},
+                                                       {"null", "Error loading"},
+                                                       {" ", "Error loading"}};
   for (const auto& [text, error] : cases) {
     Put("c.json", text);
     const Owner owner;

@@ -29,7 +29,9 @@ class LoopbackServer {
     thread_.join();
   }
 
-  std::string Address(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string Address(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
 
  private:
   std::optional<httplib::Server> server_;

@@ -35,5 +35,7 @@ class PlayerTest : public testing::Test {
   }
 
   TemporaryFolder overlay;
-  Player player{{.dataFolders = {overlay.path, HEARTHROAD_DATA_DIR}, .screen = EngineOptions::Screen::Offscreen, .language = "en"}};
+  Player player{{.dataFolders = {overlay.path, HEARTHROAD_DATA_DIR},
+                 .screen = EngineOptions::Screen::Offscreen,
+                 .language = "en"}};
 };

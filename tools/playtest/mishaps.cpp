@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs `job` in a process of its own, which succeeds unless the job throws. No game may be running in this one.
+// Runs `job` in a process of its own, which succeeds unless the job throws. No game may be running in this
+// one.
 pid_t Spawn(const std::function<void()>& job) {
   std::fflush(nullptr);
   const pid_t child = fork();
@@ -118,7 +119,8 @@ void SetDiskFull(const fs::path&, bool full) {
 
 void SetReadOnly(const fs::path& saves, bool readOnly) {
   const auto change = readOnly ? fs::perm_options::remove : fs::perm_options::add;
-  for (const fs::path& folder : {saves, saves / "Profiles"}) fs::permissions(folder, fs::perms::owner_write, change);
+  for (const fs::path& folder : {saves, saves / "Profiles"})
+    fs::permissions(folder, fs::perms::owner_write, change);
   // Root would write all the same.
   __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
@@ -129,12 +131,13 @@ void SetReadOnly(const fs::path& saves, bool readOnly) {
 
 std::map<fs::path, std::optional<std::string>> ContentsOf(const fs::path& folder) {
   std::map<fs::path, std::optional<std::string>> contents;
-  for (const fs::path& file : fs::recursive_directory_iterator(folder)) contents[file] = Files::ReadFile(file);
+  for (const fs::path& file : fs::recursive_directory_iterator(folder))
+    contents[file] = Files::ReadFile(file);
   return contents;
 }
 
 void PlayOnFaultyDisk(EngineOptions options, void (*setFault)(const fs::path&, bool)) {
-  constexpr const char* kNotSaved = "not saved";
+  constexpr const char* kNotSaved = "cannot write";
   options.saveFolder.clear();
   Player player(options);
   const fs::path saves = player.options.saveFolder;
@@ -148,7 +151,8 @@ void PlayOnFaultyDisk(EngineOptions options, void (*setFault)(const fs::path&, b
     level.Win();
     level.ReachFinishWindow();
     TransitionManager::I().LoadMap();
-    if (!player.PassUntil([] { return TransitionManager::GetIDCurrentScene() == TransitionManager::ID_SCENE_MAP; }))
+    if (!player.PassUntil(
+            [] { return TransitionManager::GetIDCurrentScene() == TransitionManager::ID_SCENE_MAP; }))
       throw PlaytestFailure("the level cannot be left");
     player.Pass(3);
   } catch (...) {
@@ -159,8 +163,11 @@ void PlayOnFaultyDisk(EngineOptions options, void (*setFault)(const fs::path&, b
   if (!player.log.Saw(kNotSaved)) throw PlaytestFailure("the log does not tell of the failed saves");
   if (ContentsOf(saves) != before) throw PlaytestFailure("the old files have changed");
 
-  player.Restart();
-  if (UserData::I().GetLastLevelPassed() != 2) throw PlaytestFailure("the win is lost, though the disk works again");
+  // The next save of anything takes the win along.
+  UserData::I().SetGameMode(UserData::kHardMode);
+  player.KillAndRestart();
+  if (UserData::I().GetLastLevelPassed() != 2)
+    throw PlaytestFailure("the win is lost, though the disk works again");
   player.ExpectCleanLog();
 }
 
@@ -172,20 +179,22 @@ void RunDiskFaults(const EngineOptions& options) {
 // Damaged data.
 
 // One file of each kind that the tour below needs.
-constexpr const char* kSamples[] = {
-    "Scenes/12_level.json",      "Templates/Objects/food02.json", "Templates/services.json",
-    "Animations/characters/crew.json", "Configs/Actions.csv",     "Localization_en/localization.csv",
-    "Levels/Level01/Level.txt",  "Levels/Level01/LevelBack.jpg",  "Pictures/index.json",
-    "Pictures/objects-0.png",    "Fonts/Bold.ttf",                "Music/music_game_01.ogg",
-    "Sfx/buttonclick.ogg",       "Guide/Level01/Level.txt",       "Guide/Level01/Page01.jpg",
-    "Guide/Level01/Walkthrough.mp4", "addresses.json",            "settings.txt"};
+constexpr const char* kSamples[] = {"Scenes/12_level.json",     "Templates/Objects/food02.json",
+                                    "Templates/services.json",  "Animations/characters/crew.json",
+                                    "Configs/Actions.csv",      "Localization_en/localization.csv",
+                                    "Levels/Level01/Level.txt", "Levels/Level01/LevelBack.jpg",
+                                    "Pictures/index.json",      "Pictures/objects-0.png",
+                                    "Fonts/Bold.ttf",           "Music/music_game_01.ogg",
+                                    "Sfx/buttonclick.ogg",      "Guide/Level01/Level.txt",
+                                    "Guide/Level01/Page01.jpg", "Guide/Level01/Walkthrough.mp4",
+                                    "addresses.json",           "settings.txt"};
 
 enum class Damage { Missing, Empty, Truncated };
 
 // Damage that leaves a lawful file or none where none is needed. It must only do no harm.
 bool MayGoUnnoticed(const fs::path& file, Damage damage) {
   const bool optional = file == "addresses.json" || file.extension() == ".mp4";
-  const bool playsItsStart = file.extension() == ".ogg" || file.extension() == ".jpg";
+  const bool playsItsStart = *file.begin() == "Music" || file.extension() == ".mp4";
   return file == "settings.txt" || (optional && damage == Damage::Missing) ||
          (playsItsStart && damage == Damage::Truncated);
 }
@@ -200,12 +209,14 @@ void LayOutDamaged(const fs::path& data, const fs::path& copy, const fs::path& f
   if (!bytes) throw PlaytestFailure(fmt::format("the game data has no {}", file.string()));
   fs::remove(copy / file);
   if (damage == Damage::Missing) return;
-  std::ofstream(copy / file, std::ios::binary) << bytes->substr(0, damage == Damage::Empty ? 0 : bytes->size() / 2);
+  std::ofstream(copy / file, std::ios::binary)
+      << bytes->substr(0, damage == Damage::Empty ? 0 : bytes->size() / 2);
 }
 
-// Starts up, plays the first level for a moment and reads its guide, as far as the data allows. Gives the first
-// thing that the game reports.
+// Starts up, plays the first level for a moment and reads its guide, as far as the data allows. Gives the
+// first thing that the game reports.
 std::string Tour(const EngineOptions& options, const fs::path& picture) {
+  constexpr const char* kNoSound = "Sound not found.";
   const Log::Recorder log;
   try {
     Player player(options);
@@ -231,14 +242,16 @@ std::string Tour(const EngineOptions& options, const fs::path& picture) {
     // The game's own main() prints this and ends.
     if (log.errors.empty()) return error.what();
   }
-  return log.errors.empty() ? "" : log.errors.front();
+  if (!log.errors.empty()) return log.errors.front();
+  return log.Saw(kNoSound) ? kNoSound : "";
 }
 
-void RunDamagedData(const EngineOptions& given) {
+void RunDamagedData(const EngineOptions& given, bool brief) {
   constexpr unsigned kLongestTour = 120;
   int failures = 0;
   for (const fs::path file : kSamples) {
     for (const Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated}) {
+      if (brief && damage != Damage::Truncated) continue;
       const TemporaryFolder scratch;
       EngineOptions options = given;
       options.dataFolders = {scratch.path / "data"};
@@ -250,7 +263,8 @@ void RunDamagedData(const EngineOptions& given) {
       const int status = StatusOf(Spawn([&] {
         alarm(kLongestTour);
         const std::string report = Tour(options, scratch.path / "view.png");
-        if (report.empty() && !MayGoUnnoticed(file, damage)) throw PlaytestFailure("FAILED: nothing is reported");
+        if (report.empty() && !MayGoUnnoticed(file, damage))
+          throw PlaytestFailure("FAILED: nothing is reported");
         fmt::print("{}\n", report.empty() ? "no harm" : report);
       }));
       if (WIFSIGNALED(status)) fmt::print("FAILED: {}\n", strsignal(WTERMSIG(status)));
@@ -270,7 +284,8 @@ void AddMishapCommands(CLI::App& app, const EngineOptions& options) {
   app.add_subcommand("disk-faults", "Play on a full disk and in a read-only save folder")->callback([&] {
     RunDiskFaults(options);
   });
-  app.add_subcommand("damaged-data", "Play with each kind of data file missing, empty and cut short")->callback([&] {
-    RunDamagedData(options);
-  });
+  CLI::App* damaged =
+      app.add_subcommand("damaged-data", "Play with each kind of data file missing, empty and cut short");
+  const CLI::Option* brief = damaged->add_flag("--brief")->description("Only cut short");
+  damaged->callback([=, &options] { RunDamagedData(options, brief->count() > 0); });
 }

@@ -1,9 +1,9 @@
 #include "hud/windows/panel_pause.h"
 
-#include "services/analytics_manager.h"
 #include "data/text/localization_manager.h"
 #include "foundation/windows/window_manager.h"
 #include "level/game_manager.h"
+#include "services/analytics_manager.h"
 #include "shell/dialogs/dialogs.h"
 #include "shell/transition_manager.h"
 
@@ -44,7 +44,8 @@ void PanelPause::Ask(const char* questionKey, void (PanelPause::*onResult)(bool)
 void PanelPause::OnResultRestartRequest(bool result) {
   if (!result) return;
   TransitionManager::I().RestartLevel();
-  if (AnalyticsManager* analytics = AnalyticsManager::I()) analytics->LevelRestarted(GameManager::I().LevelNumber());
+  if (AnalyticsManager* analytics = AnalyticsManager::I())
+    analytics->LevelRestarted(GameManager::I().LevelNumber());
 }
 
 void PanelPause::OnResultMapRequest(bool result) {

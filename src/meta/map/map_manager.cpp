@@ -12,6 +12,8 @@
 #include "platform/gfx/camera.h"
 #include "progress/game_bonuses_manager.h"
 #include "progress/game_bonuses_progress_manager.h"
+#include "services/analytics_manager.h"
+#include "services/rate_us_window.h"
 #include "shell/project_settings.h"
 #include "shell/settings/game_mode.h"
 #include "shell/transition_manager.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr std::string_view kEquipmentHint = "PanelOpenEquipment";
 // The thresholds of the bonus map's decorations and comics pins count from here.
 constexpr int kExtraProgressBase = 40;
+// The player is asked for a rating when one of these is the next to play.
+constexpr int kRateUsLevels[] = {6, 14};
 
 // Adds the level to `found` if it has a file that can be played.
 Routine FindLevel(int number, std::shared_ptr<std::set<int>> found) {
@@ -39,7 +43,7 @@ void MapManager::Describe(Fields& fields) {
          maxCameraPosX);
   FIELDS(pinGreenSprite, pinBlueSprite, pinGraySprite, pinGreenASprite, pinBlueASprite, pinLightGreenSprite,
          pinLightBlueSprite);
-  FIELDS(scrollingPanel, scrollingEnable, isExtra);
+  FIELDS(scrollingPanel, scrollingEnable, isExtra, rateUsWindow);
   ACTION(OpenGameModePanel);
   ACTION(OnButtonBackClicked);
   ACTION(OnButtonTrophiesClicked);
@@ -69,6 +73,7 @@ const std::vector<UILevel*>& MapManager::Levels() {
 
 Routine MapManager::Opening() {
   FadeManager::I().ForceFadeIn();
+  if (std::ranges::count(kRateUsLevels, UserData::I().GetLastLevelPassed()) > 0) rateUsWindow->ShowRateUs();
   const int progress = co_await SetPins() + (isExtra ? kExtraProgressBase : 0);
   ShowProgress(progress);
   co_await Entrance::Play(tweeners);
@@ -77,6 +82,7 @@ Routine MapManager::Opening() {
   GameBonusesManager::I().OnMapLoad();
   if (progress == 1 && !UserData::I().OpenEquipmentPanelShown()) OpenEquipmentHintPanel();
   if (!UserData::I().GameModePanelShown()) OpenGameModePanel();
+  if (AnalyticsManager* analytics = AnalyticsManager::I()) analytics->MapOpened();
 }
 
 RoutineOf<int> MapManager::SetPins() {
@@ -124,6 +130,8 @@ void MapManager::OpenEquipmentHintPanel() {
 }
 
 void MapManager::MapManager_OnClick(UILevel* level) {
+  if (AnalyticsManager* analytics = AnalyticsManager::I(); analytics && analytics->autoLevelStartedAnalytics)
+    analytics->LevelStarted(level->NumberLevel);
   Leave([number = level->NumberLevel] { TransitionManager::I().LoadLevel(number, true); });
 }
 
@@ -135,6 +143,7 @@ void MapManager::OnButtonBackClicked() {
 void MapManager::OnButtonTrophiesClicked() {
   AwardScreenManager::IsOpenedFromMap() = true;
   Leave([] { TransitionManager::I().LoadTrophies(); });
+  if (AnalyticsManager* analytics = AnalyticsManager::I()) analytics->TrophyPanelOpened();
 }
 
 void MapManager::OnButtonEquipmentClicked() {

@@ -8,6 +8,7 @@
 #include "meta/entrance.h"
 #include "platform/gfx/sprite.h"
 
+class RateUsWindow;
 class ScrollingPanel;
 class UILevel;
 
@@ -76,6 +77,7 @@ class MapManager : public LocalSingletonBehaviour<MapManager> {
   SceneObject* leftArrow = nullptr;
   SceneObject* rightArrow = nullptr;
   SceneObject* buttonTrophy = nullptr;
+  RateUsWindow* rateUsWindow = nullptr;
   float speed = 0;
 
   SceneObject* cameraTransform = nullptr;

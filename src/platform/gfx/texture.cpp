@@ -45,7 +45,9 @@ std::optional<PixelSize> MeasurePicture(std::string_view bytes) {
   if (bytes.starts_with("\x89PNG") && bytes.size() >= 24) {
     return CheckedSize(BigEndian(bytes.substr(16, 4)), BigEndian(bytes.substr(20, 4)));
   }
-  return bytes.starts_with("\xff\xd8") ? MeasureJpeg(bytes) : std::nullopt;
+  // The decoder would fill a JPEG that is cut short with grey and say nothing, so look for its end mark.
+  const bool wholeJpeg = bytes.starts_with("\xff\xd8") && bytes.rfind("\xff\xd9") != std::string_view::npos;
+  return wholeJpeg ? MeasureJpeg(bytes) : std::nullopt;
 }
 
 Texture::Texture(std::string name, std::function<std::string()> read)

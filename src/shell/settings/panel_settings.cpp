@@ -1,6 +1,5 @@
 #include "shell/settings/panel_settings.h"
 
-#include "services/analytics_manager.h"
 #include "data/saves/player_profile_manager.h"
 #include "data/text/localization_manager.h"
 #include "foundation/sound/audio_manager.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "services/analytics_manager.h"
 #include "shell/dialogs/dialogs.h"
 #include "shell/project_settings.h"
 #include "shell/transition_manager.h"

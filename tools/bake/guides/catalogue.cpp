@@ -17,7 +17,8 @@ bool IsIn(std::span<const std::string_view> folders, std::string_view name) {
 
 glm::dvec2 PairOf(const Json& object, const char* key, double fallback) {
   const Json value = object.value(key, Json(fallback));
-  return value.is_array() ? glm::dvec2(value[0].get<double>(), value[1].get<double>()) : glm::dvec2(value.get<double>());
+  return value.is_array() ? glm::dvec2(value[0].get<double>(), value[1].get<double>())
+                          : glm::dvec2(value.get<double>());
 }
 
 glm::dmat3 TransformOf(const Json& object) {
@@ -52,7 +53,8 @@ Catalogue::Catalogue(Path data) : data_(std::move(data)), sprites_(Json::object(
   for (const auto& [name, entry] : index.items()) {
     if (!IsIn(kSpriteFolders, name)) continue;
     sprites_[name] = entry;
-    if (pages.insert(entry["page"]).second) all += ReadFile(data_ / "Pictures" / entry["page"].get<std::string>());
+    if (pages.insert(entry["page"]).second)
+      all += ReadFile(data_ / "Pictures" / entry["page"].get<std::string>());
   }
   for (const Path& file : FilesUnder(data_ / "Templates", ".json")) {
     const std::string name = Lower(file.lexically_relative(data_ / "Templates").replace_extension());
@@ -74,7 +76,8 @@ Json Catalogue::Expand(const Json& object) const {
   Json own = object;
   own.erase("children");
   merged.merge_patch(own);
-  for (const Json& child : object.value("children", Json::array())) merged["children"].push_back(Expand(child));
+  for (const Json& child : object.value("children", Json::array()))
+    merged["children"].push_back(Expand(child));
   return merged;
 }
 
@@ -95,7 +98,8 @@ void Catalogue::Draw(const Json& object, const glm::dmat3& placing, Image& canva
   for (const auto& [order, layer] : layers) {
     if (!HasSprite(layer.sprite)) continue;
     const Image& picture = Picture(layer.sprite);
-    const glm::dvec2 size = PairOf(sprites_[layer.sprite], "size", 0), pivot = PairOf(sprites_[layer.sprite], "pivot", 0);
+    const glm::dvec2 size = PairOf(sprites_[layer.sprite], "size", 0),
+                     pivot = PairOf(sprites_[layer.sprite], "pivot", 0);
     const glm::dmat3 pixelsToUnits{{size.x / picture.Width(), 0, 0},
                                    {0, -size.y / picture.Height(), 0},
                                    {-pivot.x * size.x, (1 - pivot.y) * size.y, 1}};

@@ -10,7 +10,8 @@
 
 namespace bake {
 
-// What the baked game data says about level objects: their templates, pictures and titles. Threads may share it.
+// What the baked game data says about level objects: their templates, pictures and titles. Threads may share
+// it.
 class Catalogue {
  public:
   using Json = nlohmann::json;

@@ -28,7 +28,8 @@ std::vector<Step> StepsOf(const levels::Walkthrough& walkthrough) {
   std::vector<Step> steps;
   for (const std::string& tap : walkthrough) {
     if (tap.starts_with('+') || tap.ends_with(".drop")) {
-      if (!steps.empty()) steps.back().hintsAfter.insert(tap.starts_with('+') ? "guide_hint_bonus" : "guide_hint_fetch");
+      if (!steps.empty())
+        steps.back().hintsAfter.insert(tap.starts_with('+') ? "guide_hint_bonus" : "guide_hint_fetch");
       continue;
     }
     if (steps.empty() || steps.back().id != tap) steps.push_back({tap});
@@ -60,13 +61,15 @@ void Overlay(Image& picture, const std::string& shapes) {
 }
 
 // The line under a page, with text keys in braces. Neighbouring steps of one title share it.
-std::string LineOf(const std::vector<std::string>& titles, size_t firstNumber, const std::set<std::string>& hints) {
+std::string LineOf(const std::vector<std::string>& titles, size_t firstNumber,
+                   const std::set<std::string>& hints) {
   std::string line;
   for (size_t from = 0, to = 0; from < titles.size(); from = ++to) {
     while (to + 1 < titles.size() && titles[to + 1] == titles[from]) ++to;
     const std::string numbers =
         fmt::to_string(firstNumber + from) + (to > from ? fmt::format("–{}", firstNumber + to) : "");
-    line += fmt::format("{}<b><color=#c0281e>{}</color></b>\u00a0{{{}}}.", from ? "  " : "", numbers, titles[from]);
+    line += fmt::format("{}<b><color=#c0281e>{}</color></b>\u00a0{{{}}}.", from ? "  " : "", numbers,
+                        titles[from]);
   }
   for (const std::string& hint : hints) line += fmt::format("  <color=#2f6b1e>{{{}}}</color>", hint);
   return line;
@@ -84,7 +87,8 @@ std::string MakePage(LevelScene& scene, std::span<const Step> steps, size_t firs
     hints.insert(step.hintsAfter.begin(), step.hintsAfter.end());
   }
   std::string pins;
-  for (const auto& [id, numbers] : numbersOn) pins += Pin(scene.MarkOf(id), fmt::to_string(fmt::join(numbers, ",")));
+  for (const auto& [id, numbers] : numbersOn)
+    pins += Pin(scene.MarkOf(id), fmt::to_string(fmt::join(numbers, ",")));
   Overlay(picture, pins);
   picture.Save(file, Image::Jpeg::Small);
   if (titles.size() > kMostTitlesWithHints) hints.clear();
@@ -98,7 +102,8 @@ void MakePages(LevelScene scene, std::span<const Step> steps, const Path& folder
   for (size_t page = 0; page < count; ++page) {
     const size_t from = steps.size() * page / count, to = steps.size() * (page + 1) / count;
     const std::string name = fmt::format("Page{:02}", page + 1);
-    const std::string line = MakePage(scene, steps.subspan(from, to - from), from + 1, folder / (name + ".jpg"));
+    const std::string line =
+        MakePage(scene, steps.subspan(from, to - from), from + 1, folder / (name + ".jpg"));
     pages.push_back({{"PictureName", name}, {"VideoName", ""}, {"VideoUrl", ""}, {"Text", line}});
   }
   WriteFile(folder / "Level.txt", Json{{"GuideItems", pages}}.dump(2));
@@ -125,20 +130,22 @@ void MakeVideo(LevelScene scene, std::span<const Step> steps, const Path& music,
     }
     for (double frame = 1; frame <= kTappingFrames; ++frame) {
       const double share = frame / kTappingFrames;
-      const std::string ring =
-          fmt::format(R"(<circle cx="{}" cy="{}" r="{}" opacity="{}" fill="none" stroke="#fffaea" stroke-width="9"/>)",
-                      to.x, to.y + 28, 20 + 60 * share, 1 - share);
+      const std::string ring = fmt::format(
+          R"(<circle cx="{}" cy="{}" r="{}" opacity="{}" fill="none" stroke="#fffaea" stroke-width="9"/>)",
+          to.x, to.y + 28, 20 + 60 * share, 1 - share);
       film(share < 0.6 ? before : after, ring + Pin(to, number));
     }
     from = to;
   }
   const double seconds = static_cast<double>(frames) / kFramesPerSecond;
-  std::vector<std::string> command = Split(fmt::format("ffmpeg -v error -framerate {} -i %d.jpg -i", kFramesPerSecond));
+  std::vector<std::string> command =
+      Split(fmt::format("ffmpeg -v error -framerate {} -i %d.jpg -i", kFramesPerSecond));
   command.push_back(music);
-  std::ranges::copy(Split(fmt::format("-t {} -af afade=out:st={}:d=1 -c:v libx264 -preset veryfast -pix_fmt yuv420p "
-                                      "-g 36 -c:a aac -movflags +faststart ../Walkthrough.mp4",
-                                      seconds, seconds - 1)),
-                    std::back_inserter(command));
+  std::ranges::copy(
+      Split(fmt::format("-t {} -af afade=out:st={}:d=1 -c:v libx264 -preset veryfast -pix_fmt yuv420p "
+                        "-g 36 -c:a aac -movflags +faststart ../Walkthrough.mp4",
+                        seconds, seconds - 1)),
+      std::back_inserter(command));
   RunProgram(command, scratch);
   std::filesystem::remove_all(scratch);
 }
@@ -156,9 +163,10 @@ void SubmitGuide(Bakery& bakery, std::shared_ptr<const Catalogue> catalogue, int
     MakePages(scene, steps, folder);
     if (filmed && !steps.empty()) MakeVideo(scene, steps, music, folder);
   };
-  bakery.Publish(bakery.Submit(
-      "guide of " + bakery.NameOf(file),
-      {kVersion, ReadFile(file), painted ? ReadFile(background) : "", catalogue->Fingerprint(), filmed ? ReadFile(music) : ""}, work));
+  bakery.Publish(bakery.Submit("guide of " + bakery.NameOf(file),
+                               {kVersion, ReadFile(file), painted ? ReadFile(background) : "",
+                                catalogue->Fingerprint(), filmed ? ReadFile(music) : ""},
+                               work));
 }
 
 }  // namespace

@@ -35,14 +35,16 @@ bool Lasts(const Json& object) {
 LevelScene::LevelScene(const Catalogue& catalogue, const levels::Source& source, const Path& background)
     : catalogue_(catalogue) {
   if (!background.empty()) {
-  const Image whole = Image::LoadJpeg(background, kShrink);
-  ground_.Draw(whole, static_cast<int>(kOrigin.x) - whole.Width() / 2, static_cast<int>(kOrigin.y) - whole.Height() / 2);
+    const Image whole = Image::LoadJpeg(background, kShrink);
+    ground_.Draw(whole, static_cast<int>(kOrigin.x) - whole.Width() / 2,
+                 static_cast<int>(kOrigin.y) - whole.Height() / 2);
   }
   const levels::RoadMap map = levels::LayOut(source);
   for (size_t i = 0; i < source.things.size(); ++i) {
     const levels::Thing& thing = source.things[i];
     const std::string name = (thing.IsHome() ? "figures/" : "objects/") + thing.name;
-    const glm::dvec2 place = kOrigin + glm::dvec2(map.sites[i].position) * glm::dvec2(1, -1) / double{kShrink};
+    const glm::dvec2 place =
+        kOrigin + glm::dvec2(map.sites[i].position) * glm::dvec2(1, -1) / double{kShrink};
     const glm::dmat3 placing{{(thing.flip ? -1.0 : 1.0) / kShrink, 0, 0}, {0, -1.0 / kShrink, 0}, {place, 1}};
     pieces_[thing.id] = {name, catalogue.Template(name), placing, thing.link};
   }
@@ -61,9 +63,11 @@ std::string LevelScene::Work(const std::string& id) {
 std::string LevelScene::TitleOf(const Piece& piece) const {
   Json action = FieldOf(piece.object, "KeyAction");
   // A bush is planted and an altar woken before they are used.
-  for (const auto& [first, ready] : {std::pair("growKeyAction", "isGrowed"), {"activateKeyAction", "isActivated"}}) {
+  for (const auto& [first, ready] :
+       {std::pair("growKeyAction", "isGrowed"), {"activateKeyAction", "isActivated"}}) {
     const Json firstAction = FieldOf(piece.object, first);
-    if (!piece.worked && firstAction.is_string() && FieldOf(piece.object, ready) != true) action = firstAction;
+    if (!piece.worked && firstAction.is_string() && FieldOf(piece.object, ready) != true)
+      action = firstAction;
   }
   const std::string key = action.is_string() ? action.get<std::string>() : "";
   const std::string title = "title" + key.substr(std::min(key.find('_'), key.size()));
