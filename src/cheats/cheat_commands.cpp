@@ -12,7 +12,7 @@ namespace {
 constexpr int kGift = 10;
 
 RoutineOf<bool> Pass(int level) {
-  if (!co_await LevelParser::GetLevel(level)) co_return false;
+  if (!LevelParser::Exists(level) || !co_await LevelParser::GetLevel(level)) co_return false;
   UserData::I().SaveLevelDump(level, /*time=*/0, /*passed=*/true, /*earnedStars=*/3, /*score=*/0);
   co_return true;
 }

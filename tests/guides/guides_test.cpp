@@ -106,6 +106,20 @@ TEST_F(GuideTest, PausesTheLevelOnlyWhileItIsOpen) {
   EXPECT_TRUE(Paused()) << "the pause window is still open";
 }
 
+TEST_F(GuideTest, EveryPageOfEveryLevelHasWordsThatFit) {
+  for (int number = 1; Files::DataPath(GuideFolder(number)); ++number) {
+    LevelPlayer level(player, number);
+    player.Tap("GuideButton");
+    player.Reach("PanelGuide/Close");
+    const Text& words = Player::FindAll("Steps").at(0)->Require<Text>();
+    const auto pages = std::ssize(Player::FindAll("Pages").at(0)->Children());
+    for (int page = 0; page < pages; ++page) {
+      The<PanelGuide>().SetIndex(page);
+      EXPECT_FALSE(words.text.empty() || words.Overflows()) << number << ": " << words.text;
+    }
+  }
+}
+
 TEST_F(GuideTest, FaultyFilesAreLoggedAndLeaveTheLevelPlayable) {
   for (const char* text : {"{\"GuideItems\": [", "[1]", "{\"GuideItems\": [{\"Text\": 4}]}", "{}"}) {
     Put("Guide/Level01/Level.txt", text);
