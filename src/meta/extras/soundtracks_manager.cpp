@@ -12,7 +12,8 @@ constexpr float kPauseBetweenTracks = 0.1f;
 
 void SoundtracksManager::Describe(Fields& fields) {
   FIELDS(tweeners, clips);
-  for (size_t i = 0; i < kTracks; ++i) fields.Field(fmt::format("toggleTrack{:02}", i + 1), toggleTracks[i]);
+  auto& [toggleTrack01, toggleTrack02, toggleTrack03, toggleTrack04, toggleTrack05, toggleTrack06] = toggleTracks;
+  FIELDS(toggleTrack01, toggleTrack02, toggleTrack03, toggleTrack04, toggleTrack05, toggleTrack06);
   ACTION(OnToggle_Track01);
   ACTION(OnToggle_Track02);
   ACTION(OnToggle_Track03);
