@@ -60,6 +60,7 @@ TEST_F(MenuTest, EveryNewPlayerGetsTenGemsOnce) {
 
 TEST_F(MenuTest, TheBonusCampaignOpensWithLevel50AndLeadsBack) {
   WaitForPlayer();
+  UserData::I().SetGameModePanelShown(true);
   for (int level = 1; level < 50; ++level) UserData::I().SaveLevelDump(level, 60, true, 1, 100);
   Open("BonusCampaign");
   player.Tap("PanelCommonOk/Ok");
