@@ -22,14 +22,22 @@ struct Stance {
 
 Stance StanceOf(ArrowSide side) {
   switch (side) {
-    case ArrowSide::Top: return {{0, 1}, 180};
-    case ArrowSide::Right: return {{1, 0}, 90};
-    case ArrowSide::Bot: return {{0, -1}, 360};
-    case ArrowSide::Left: return {{-1, 0}, 270};
-    case ArrowSide::RightTop: return {{1, 1}, 135};
-    case ArrowSide::RightBot: return {{1, -1}, 45};
-    case ArrowSide::LeftTop: return {{-1, 1}, 225};
-    case ArrowSide::LeftBot: return {{-1, -1}, 315};
+    case ArrowSide::Top:
+      return {{0, 1}, 180};
+    case ArrowSide::Right:
+      return {{1, 0}, 90};
+    case ArrowSide::Bot:
+      return {{0, -1}, 360};
+    case ArrowSide::Left:
+      return {{-1, 0}, 270};
+    case ArrowSide::RightTop:
+      return {{1, 1}, 135};
+    case ArrowSide::RightBot:
+      return {{1, -1}, 45};
+    case ArrowSide::LeftTop:
+      return {{-1, 1}, 225};
+    case ArrowSide::LeftBot:
+      return {{-1, -1}, 315};
   }
   return {{0, 0}, 0};
 }
@@ -75,14 +83,16 @@ SceneObject* BaseTutorial::MoveArrow(Vec2 position, ArrowSide side, float distan
   return isOn ? Place(TutorialManager::I().GetFreeArrow(), position, side, distance, moveDistance) : nullptr;
 }
 
-SceneObject* BaseTutorial::MoveArrowUI(Vec2 position, Vec2 minAnchor, Vec2 maxAnchor, ArrowSide side, float distance, float moveDistance) {
+SceneObject* BaseTutorial::MoveArrowUI(Vec2 position, Vec2 minAnchor, Vec2 maxAnchor, ArrowSide side,
+                                       float distance, float moveDistance) {
   if (!isOn) return nullptr;
   SceneObject& arrow = TutorialManager::I().GetFreeArrowUI();
   arrow.SetAnchors(minAnchor, maxAnchor);
   return Place(arrow, position, side, distance, moveDistance);
 }
 
-SceneObject* BaseTutorial::Place(SceneObject& arrow, Vec2 position, ArrowSide side, float distance, float moveDistance) {
+SceneObject* BaseTutorial::Place(SceneObject& arrow, Vec2 position, ArrowSide side, float distance,
+                                 float moveDistance) {
   auto& bobbing = arrow.Require<TweenPosition>();
   bobbing.from = GetArrowPosition(position, side, distance);
   bobbing.to = GetArrowPosition(position, side, distance + moveDistance);
@@ -92,7 +102,9 @@ SceneObject* BaseTutorial::Place(SceneObject& arrow, Vec2 position, ArrowSide si
   return usedArrows.emplace_back(&arrow);
 }
 
-SceneObject* BaseTutorial::PointAt(const BaseInObject* object, ArrowSide side) { return MoveArrow(object->Position(), side); }
+SceneObject* BaseTutorial::PointAt(const BaseInObject* object, ArrowSide side) {
+  return MoveArrow(object->Position(), side);
+}
 
 void BaseTutorial::HideArrow(SceneObject* arrow) {
   if (Alive(arrow)) arrow->SetActive(false);
@@ -122,7 +134,8 @@ void BaseTutorial::ShowHint(const std::string& key, const HintPlace& place) {
   ZMT_WindowManager::I().OpenWindow(nullptr, nullptr, kHintWindow, true, false, false);
 }
 
-void BaseTutorial::ShowHint(const std::string& key, const HintPlace& place, float durationShow, std::function<void()> onClose) {
+void BaseTutorial::ShowHint(const std::string& key, const HintPlace& place, float durationShow,
+                            std::function<void()> onClose) {
   ShowHint(key, place);
   if (isOn) StartRoutine(DelayClose(std::move(onClose), durationShow));
 }
@@ -136,7 +149,9 @@ Routine BaseTutorial::DelayClose(std::function<void()> onClose, float durationSh
   ZMT_WindowManager::I().CloseWindow(nullptr, onClose, kHintWindow, true, false);
 }
 
-void BaseTutorial::HideHint() { ZMT_WindowManager::I().CloseWindow(nullptr, nullptr, kHintWindow, true, false); }
+void BaseTutorial::HideHint() {
+  ZMT_WindowManager::I().CloseWindow(nullptr, nullptr, kHintWindow, true, false);
+}
 
 void BaseTutorial::Lock(BaseInObject* object) {
   if (!isOn || !Alive(object)) return;

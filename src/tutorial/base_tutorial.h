@@ -21,9 +21,9 @@ struct HintPlace {
   Vec2 anchorMin, anchorMax, pos;
 };
 
-// What all tutorials are made of: arrows, the hint box, locks on level objects, and steps that wait for events.
-// Stopping takes all of them away for good. A scripted tutorial derives from it; a TutorialController drives
-// a plain one.
+// What all tutorials are made of: arrows, the hint box, locks on level objects, and steps that wait for
+// events. Stopping takes all of them away for good. A scripted tutorial derives from it; a TutorialController
+// drives a plain one.
 class BaseTutorial : public Component {
  public:
   static constexpr float kArrowDistance = 20, kArrowTravel = 30;
@@ -32,7 +32,8 @@ class BaseTutorial : public Component {
   bool IsOn() const { return isOn; }
   virtual void Launch();
   void StopTutorial();
-  // Runs a part of the tutorial. If that throws, the error is logged and the level goes on without a tutorial.
+  // Runs a part of the tutorial. If that throws, the error is logged and the level goes on without a
+  // tutorial.
   void Attempt(const std::function<void()>& part);
   // Throws when something that the level must hold is missing.
   template <class T>
@@ -42,8 +43,10 @@ class BaseTutorial : public Component {
   }
 
   // An arrow bobs between `distance` and `distance + moveDistance` from its target. Null once stopped.
-  SceneObject* MoveArrow(Vec2 position, ArrowSide side, float distance = kArrowDistance, float moveDistance = kArrowTravel);
-  SceneObject* MoveArrowUI(Vec2 position, Vec2 minAnchor, Vec2 maxAnchor, ArrowSide side, float distance = kArrowDistance, float moveDistance = kArrowTravel);
+  SceneObject* MoveArrow(Vec2 position, ArrowSide side, float distance = kArrowDistance,
+                         float moveDistance = kArrowTravel);
+  SceneObject* MoveArrowUI(Vec2 position, Vec2 minAnchor, Vec2 maxAnchor, ArrowSide side,
+                           float distance = kArrowDistance, float moveDistance = kArrowTravel);
   void HideArrow(SceneObject* arrow);
   void HideLastArrow();
   void HideArrows();
@@ -53,7 +56,8 @@ class BaseTutorial : public Component {
   // A box that is open already moves, but keeps its text.
   void ShowHint(const std::string& key, const HintPlace& place);
   // `onClose` does not run when something else has closed the box by then.
-  void ShowHint(const std::string& key, const HintPlace& place, float durationShow, std::function<void()> onClose);
+  void ShowHint(const std::string& key, const HintPlace& place, float durationShow,
+                std::function<void()> onClose);
   static void HideHint();
 
   // A locked object takes no orders. Unlocking leaves a dark one dark.

@@ -23,7 +23,8 @@ void TutorialManager::LoadTutorial(int levelNumber) {
 void TutorialManager::LoadTutorial(const std::string& postfix) {
   const Template source = ResourceManager::I().GetTutorial("Tutorial_" + postfix);
   if (!source) return;
-  currentTutorial = BaseTutorial::Required(source.Instantiate(&Object()).Get<BaseTutorial>(), "currentTutorial");
+  currentTutorial =
+      BaseTutorial::Required(source.Instantiate(&Object()).Get<BaseTutorial>(), "currentTutorial");
   currentTutorial->Attempt([this] { currentTutorial->Launch(); });
 }
 

@@ -58,11 +58,14 @@ class Cheats : public PlayerTest {
     using enum Resource::Types;
     std::vector<int> stock;
     for (const Resource::Types type : {Food, Wood, Stone, Gold, Gem}) {
-      stock.push_back(GameResourceManager::GetCountResource(type, GameResourceManager::I().Resources) - before[stock.size()]);
+      stock.push_back(GameResourceManager::GetCountResource(type, GameResourceManager::I().Resources) -
+                      before[stock.size()]);
     }
     return stock;
   }
-  static int StarsOf(int level) { return UserData::I().GetLevelDump(level).value_or(LevelDumpData()).EarnedStars; }
+  static int StarsOf(int level) {
+    return UserData::I().GetLevelDump(level).value_or(LevelDumpData()).EarnedStars;
+  }
   static bool BonusIsFull() { return GameManager::I().Bonus(LevelBonus::Kind::Speed).CanActivate(); }
   static int Running() { return GameManager::I().LevelNumber(); }
 };
@@ -123,7 +126,9 @@ TEST_F(Cheats, KeysOfTheMap) {
 
 TEST_F(Cheats, TheHiddenOverlayTakesNoTapsButItsToggles) {
   Start(true);
-  const auto visible = [] { return Player::FindAll("Cheats/Overlay").at(0)->Require<CanvasGroup>().alpha > 0; };
+  const auto visible = [] {
+    return Player::FindAll("Cheats/Overlay").at(0)->Require<CanvasGroup>().alpha > 0;
+  };
   TapToggle(4);
   player.Pass(2.1f);
   TapToggle(4);
@@ -159,7 +164,8 @@ TEST_F(Cheats, RowsFollowTheScene) {
   player.Tap("CheatsPanel/Close");
   Play(kLevel);
   player.Tap("OpenCheats");
-  EXPECT_THAT(Rows(), ElementsAre("Next lvl", "Previous lvl", "Complete lvl", "Add resources", "Reset boosts"));
+  EXPECT_THAT(Rows(),
+              ElementsAre("Next lvl", "Previous lvl", "Complete lvl", "Add resources", "Reset boosts"));
   const std::vector<int> stock = StockOver();
   Choose("Add resources");
   Choose("Reset boosts");

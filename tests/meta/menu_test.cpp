@@ -97,7 +97,8 @@ TEST_F(TrophiesTest, TheCollectorsTrophyNeedsEveryLastTier) {
     player.Frames();
     std::vector<std::string> names;
     for (AwardUI* award : AwardScreenManager::I().Object().GetAllBelow<AwardUI>()) {
-      if (award->Object().Require<Image>().sprite.Name() == AwardScreenManager::I().DisabledAwardSprite().Name())
+      if (award->Object().Require<Image>().sprite.Name() ==
+          AwardScreenManager::I().DisabledAwardSprite().Name())
         names.push_back(award->Object().Name());
     }
     return names;
@@ -124,7 +125,8 @@ TEST_F(TrophiesTest, EveryNoteHasItsTextsAndStaysInView) {
     for (AwardUI* award : AwardScreenManager::I().Object().GetAllBelow<AwardUI>()) {
       SCOPED_TRACE(award->Object().Name());
       player.Tap(award->Object().Name());
-      EXPECT_THAT(Shown<Text>("PanelAward/Name").text + Shown<Text>("PanelAward/About").text, testing::Not(testing::ContainsRegex("[_{]")));
+      EXPECT_THAT(Shown<Text>("PanelAward/Name").text + Shown<Text>("PanelAward/About").text,
+                  testing::Not(testing::ContainsRegex("[_{]")));
       const Rect note = Shown<Image>("PanelAward/Note").Object().WorldRect();
       const Rect view = Service<Display>().View();
       EXPECT_TRUE(view.Contains(note.min) && view.Contains(note.max));

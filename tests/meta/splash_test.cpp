@@ -53,7 +53,8 @@ TEST_F(SplashTest, AListTakesItsTimeAndABadOneNeverBlocksTheMenu) {
 }
 
 TEST_F(SplashTest, APressSkipsOnlyAClickablePictureAndFromTheAlphaItHas) {
-  Start(R"({"splashes": [{"pic": "ember.jpg", "time": 9, "clickable": 1}, {"pic": "ember.jpg", "time": 2}]})");
+  Start(
+      R"({"splashes": [{"pic": "ember.jpg", "time": 9, "clickable": 1}, {"pic": "ember.jpg", "time": 2}]})");
   Pass(0.5f);
   Press();
   Pass(0.2f);
@@ -65,14 +66,16 @@ TEST_F(SplashTest, APressSkipsOnlyAClickablePictureAndFromTheAlphaItHas) {
 }
 
 TEST_F(SplashTest, APortalBuildShowsTheLogoOfItsLastFlagFirst) {
-  for (const char* logo : {"kvdata/splash2.jpg", "logo/rnw1024.jpg", "logo/LarkspurDeck.jpg"}) PutPicture(std::string("../") + logo);
+  for (const char* logo : {"kvdata/splash2.jpg", "logo/rnw1024.jpg", "logo/LarkspurDeck.jpg"})
+    PutPicture(std::string("../") + logo);
   Start(R"({"splashes": [{"pic": "ember.jpg"}]})", "TVN_build=1\nRNW_build=1");
   Pass(1.5f);
   EXPECT_EQ(Shown("PortalLogo").sprite.Name(), "logo/rnw1024.jpg");
   Press();
   EXPECT_NEAR(SecondsToMenu(), 1 + 2, kSlack);
 
-  const std::pair<const char*, float> cases[] = {{"TVN_build=1", 6}, {"HWD_build=1", 0}, {"TVN_build=1\nVX_build=1", 0}};
+  const std::pair<const char*, float> cases[] = {
+      {"TVN_build=1", 6}, {"HWD_build=1", 0}, {"TVN_build=1\nVX_build=1", 0}};
   for (const auto& [settings, seconds] : cases) {
     Start("", settings);
     EXPECT_NEAR(SecondsToMenu(), seconds, kSlack) << settings;

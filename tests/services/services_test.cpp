@@ -16,7 +16,8 @@ namespace {
 using Json = nlohmann::json;
 using testing::ElementsAre;
 
-// The game beside a publisher's server, which notes the events it gets and answers a fetch with `configuration`.
+// The game beside a publisher's server, which notes the events it gets and answers a fetch with
+// `configuration`.
 class Publisher : public PlayerTest {
  protected:
   Publisher() {
@@ -28,7 +29,8 @@ class Publisher : public PlayerTest {
         if (status != 200) return;
         const Json batch = Json::parse(request.body);
         for (const Json& event : batch.at("events")) {
-          events_.push_back(event.value("name", "") + (event.contains("parameters") ? event["parameters"].dump() : ""));
+          events_.push_back(event.value("name", "") +
+                            (event.contains("parameters") ? event["parameters"].dump() : ""));
         }
       });
       routes.Post("/config/sign-in", [this](auto&, httplib::Response& response) {
@@ -108,8 +110,9 @@ TEST_F(Publisher, TheServerGetsEveryEvent) {
   player.Pass(3);
   LevelPlayer second(player);
   GameManager::I().DoPassLevel(0);
-  EXPECT_THAT(Events(5), ElementsAre("ScreenSettingsOpened", "ScreenMapOpened", R"(LevelStarted{"levelNumber":3})",
-                                     R"(LevelRestarted{"levelNumber":3})", R"(LevelCompleted{"levelNumber":3,"stars":0})"));
+  EXPECT_THAT(Events(5), ElementsAre("ScreenSettingsOpened", "ScreenMapOpened",
+                                     R"(LevelStarted{"levelNumber":3})", R"(LevelRestarted{"levelNumber":3})",
+                                     R"(LevelCompleted{"levelNumber":3,"stars":0})"));
 }
 
 TEST_F(Publisher, NothingIsSentOrKeptWithoutTermsAndConsent) {
@@ -197,7 +200,8 @@ TEST_F(Publisher, TheMapAsksOnceForARating) {
   player.Tap("Message");
   player.Type("so good&cc=é");
   player.Tap("Send");
-  EXPECT_THAT(Host::I().OpenedLinks(), ElementsAre("mailto:team@a.test?subject=Hearthroad&body=so%20good%26cc%3D%C3%A9"));
+  EXPECT_THAT(Host::I().OpenedLinks(),
+              ElementsAre("mailto:team@a.test?subject=Hearthroad&body=so%20good%26cc%3D%C3%A9"));
   OpenMapBefore(6);
   EXPECT_FALSE(Shown("RateUs"));
 
@@ -207,13 +211,16 @@ TEST_F(Publisher, TheMapAsksOnceForARating) {
   EXPECT_FALSE(Shown("RateUs"));
   OpenMapBefore(14);
   player.Tap("Rate");
-  EXPECT_THAT(Host::I().OpenedLinks(), ElementsAre("https://store.test/store/apps/details?id=org.hearthroad.game"));
+  EXPECT_THAT(Host::I().OpenedLinks(),
+              ElementsAre("https://store.test/store/apps/details?id=org.hearthroad.game"));
   EXPECT_FALSE(Shown("RateUs"));
 }
 
 TEST_F(Publisher, OnlyWebLinksOpen) {
-  StartWith({{"Terms", "https://a.test/terms"}, {"Privacy", "https://a.test/privacy"},
-             {"Store", "https://store.test"}, {"OurGames", "file:///etc/passwd"}});
+  StartWith({{"Terms", "https://a.test/terms"},
+             {"Privacy", "https://a.test/privacy"},
+             {"Store", "https://store.test"},
+             {"OurGames", "file:///etc/passwd"}});
   const Vec2 links = player.Reach("Links");
   for (const Vec2 offset : {Vec2(560, 0), Vec2(150, 35), Vec2(80, -35)}) player.TapAt(links + offset);
   player.Tap("Agree");

@@ -13,10 +13,22 @@
 
 namespace {
 
-const std::map<int, std::string_view> kHints = {
-    {1, "1_1 1_2 1_3 1_4 1_5 1_6"}, {2, "2_1 2_2 2_3 2_4"}, {3, "3_2"}, {4, "4_1 4_2 4_3 4_4"}, {5, "5_1"},
-    {6, "3_1 6_1 6_1"}, {7, "7_1"}, {8, "8_1"}, {9, "9_1"}, {10, "10_1 10_2 10_3 10_4"}, {13, "13_1"},
-    {15, "11_2"}, {18, "18_1"}, {25, "25_1"}, {31, "31_1"}, {35, "35_1"}};
+const std::map<int, std::string_view> kHints = {{1, "1_1 1_2 1_3 1_4 1_5 1_6"},
+                                                {2, "2_1 2_2 2_3 2_4"},
+                                                {3, "3_2"},
+                                                {4, "4_1 4_2 4_3 4_4"},
+                                                {5, "5_1"},
+                                                {6, "3_1 6_1 6_1"},
+                                                {7, "7_1"},
+                                                {8, "8_1"},
+                                                {9, "9_1"},
+                                                {10, "10_1 10_2 10_3 10_4"},
+                                                {13, "13_1"},
+                                                {15, "11_2"},
+                                                {18, "18_1"},
+                                                {25, "25_1"},
+                                                {31, "31_1"},
+                                                {35, "35_1"}};
 
 // The edges of the box and of an arrow are transparent.
 constexpr float kSlack = 30;
@@ -32,7 +44,8 @@ bool Covers(const SceneObject& box, const SceneObject& object, const Rect& area)
 std::vector<std::string> HintWatcher::HintsOf(int level) {
   std::vector<std::string> keys;
   if (kHints.contains(level))
-    for (const std::string_view number : Strings::Split(kHints.at(level), " ")) keys.push_back(fmt::format("hint_{}", number));
+    for (const std::string_view number : Strings::Split(kHints.at(level), " "))
+      keys.push_back(fmt::format("hint_{}", number));
   return keys;
 }
 
@@ -41,12 +54,14 @@ std::vector<BaseInObject*> HintWatcher::Targets() {
   for (const SceneObject* arrow : TutorialManager::I().Arrows()) {
     if (!Alive(arrow) || !arrow->IsActive()) continue;
     const auto near = GameManager::I().GetNearestObjects(arrow->Require<TweenPosition>().from, "");
-    targets.push_back(*std::ranges::find_if(near, [](const BaseInObject* it) { return it->Object().Get<HitShape>(); }));
+    targets.push_back(
+        *std::ranges::find_if(near, [](const BaseInObject* it) { return it->Object().Get<HitShape>(); }));
   }
   return targets;
 }
 
-HintWatcher::HintWatcher(Player& player, std::filesystem::path pictureFolder) : player_(player), pictureFolder_(std::move(pictureFolder)) {
+HintWatcher::HintWatcher(Player& player, std::filesystem::path pictureFolder)
+    : player_(player), pictureFolder_(std::move(pictureFolder)) {
   player_.afterFrame = [this] { Look(); };
 }
 
@@ -55,10 +70,12 @@ void HintWatcher::Look() {
   const std::string key = panel.Object().IsActive() ? panel.Key() : "";
   if (key != std::exchange(shown_, key) && !key.empty()) {
     seen_.push_back(key);
-    if (panel.Object().GetBelow<Text>()->text != LocalizationManager::GetLocalizedString(key)) faults_.push_back(key + " comes while another is open");
+    if (panel.Object().GetBelow<Text>()->text != LocalizationManager::GetLocalizedString(key))
+      faults_.push_back(key + " comes while another is open");
     CheckPlace(panel.Object());
     if (!pictureFolder_.empty())
-      player_.SavePicture(pictureFolder_ / fmt::format("level_{:02}_hint_{}.png", GameManager::I().LevelNumber(), seen_.size()));
+      player_.SavePicture(pictureFolder_ / fmt::format("level_{:02}_hint_{}.png",
+                                                       GameManager::I().LevelNumber(), seen_.size()));
   }
 }
 
@@ -66,11 +83,14 @@ void HintWatcher::CheckPlace(const SceneObject& box) {
   for (const SceneObject* pointer : Player::FindAll("Arrow/Pointer"))
     if (Covers(box, *pointer, pointer->LocalRect())) faults_.push_back(shown_ + " covers an arrow");
   for (const BaseInObject* target : Targets())
-    if (Covers(box, target->Object(), target->Object().Require<HitShape>().Bounds())) faults_.push_back(shown_ + " covers " + target->Object().Name());
+    if (Covers(box, target->Object(), target->Object().Require<HitShape>().Bounds()))
+      faults_.push_back(shown_ + " covers " + target->Object().Name());
 }
 
 void HintWatcher::ExpectAll() const {
   const std::vector<std::string> expected = HintsOf(GameManager::I().LevelNumber());
-  if (seen_ != expected) throw PlaytestFailure(fmt::format("the hints were [{}], not [{}]", fmt::join(seen_, " "), fmt::join(expected, " ")));
+  if (seen_ != expected)
+    throw PlaytestFailure(
+        fmt::format("the hints were [{}], not [{}]", fmt::join(seen_, " "), fmt::join(expected, " ")));
   if (!faults_.empty()) throw PlaytestFailure(fmt::format("{}", fmt::join(faults_, "; ")));
 }

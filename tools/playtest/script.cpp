@@ -152,10 +152,12 @@ class ScriptRun {
     constexpr float kLongestLesson = 300;
     const auto pointedAt = [](const levels::Walkthrough& open) -> std::string {
       for (const std::string& step : open)
-        if (!step.starts_with('+') && std::ranges::count(HintWatcher::Targets(), LevelPlayer::Find(step))) return step;
+        if (!step.starts_with('+') && std::ranges::count(HintWatcher::Targets(), LevelPlayer::Find(step)))
+          return step;
       return "";
     };
-    if (!level.PlayBy(pointedAt, kLongestLesson)) throw PlaytestFailure("the arrows do not win the level: " + LevelPlayer::Situation());
+    if (!level.PlayBy(pointedAt, kLongestLesson))
+      throw PlaytestFailure("the arrows do not win the level: " + LevelPlayer::Situation());
   }
 
   void Win() {

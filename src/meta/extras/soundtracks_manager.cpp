@@ -12,7 +12,8 @@ constexpr float kPauseBetweenTracks = 0.1f;
 
 void SoundtracksManager::Describe(Fields& fields) {
   FIELDS(tweeners, clips);
-  auto& [toggleTrack01, toggleTrack02, toggleTrack03, toggleTrack04, toggleTrack05, toggleTrack06] = toggleTracks;
+  auto& [toggleTrack01, toggleTrack02, toggleTrack03, toggleTrack04, toggleTrack05, toggleTrack06] =
+      toggleTracks;
   FIELDS(toggleTrack01, toggleTrack02, toggleTrack03, toggleTrack04, toggleTrack05, toggleTrack06);
   ACTION(OnToggle_Track01);
   ACTION(OnToggle_Track02);

@@ -105,7 +105,8 @@ void MenuManager::ChangePlayer() {
 }
 
 void MenuManager::Exit() {
-  PanelYesNo::Ask(this, LocalizationManager::GetLocalizedString("menu_lbl_confirm_exit"), [this](bool yes) { OnResultExit(yes); });
+  PanelYesNo::Ask(this, LocalizationManager::GetLocalizedString("menu_lbl_confirm_exit"),
+                  [this](bool yes) { OnResultExit(yes); });
 }
 
 void MenuManager::OnResultExit(bool result) {

@@ -31,7 +31,8 @@ void PanelEnterName::OnValueNameChange() {
 
 void PanelEnterName::Ok() {
   const std::string name(Strings::Trim(inputField->Value()));
-  if (!name.empty()) return ZMT_WindowManager::I().Close("PanelEnterName", [this, name] { OnEnterNameSuccess(name); });
+  if (!name.empty())
+    return ZMT_WindowManager::I().Close("PanelEnterName", [this, name] { OnEnterNameSuccess(name); });
 
   Event<>& onRead = ZMT_WindowManager::I().Panel<PanelCommonOk>().OnOk;
   onRead.SubscribeOnce(this, [this] { SetFocusOnInputField(); });

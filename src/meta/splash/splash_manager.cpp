@@ -70,7 +70,8 @@ void SplashManager::OnPointer_Down() {
   show_.Press();
 }
 
-AdditionalSplashManager::AdditionalSplashManager() : show_(*this, ReadPortalLogo, [this] { isFinished = true; }) {}
+AdditionalSplashManager::AdditionalSplashManager()
+    : show_(*this, ReadPortalLogo, [this] { isFinished = true; }) {}
 
 void AdditionalSplashManager::Describe(Fields& fields) { FIELDS(imageRender); }
 

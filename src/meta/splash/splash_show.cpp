@@ -18,7 +18,8 @@ void SplashesList::Init(std::string_view initStr) {
   splashes.clear();
   try {
     for (const Data& item : Data::Parse(initStr, "the splash list")["splashes"].Items()) {
-      splashes.push_back({MemberOf<std::string>(item, "pic"), MemberOf<int>(item, "time"), MemberOf<int>(item, "clickable")});
+      splashes.push_back({MemberOf<std::string>(item, "pic"), MemberOf<int>(item, "time"),
+                          MemberOf<int>(item, "clickable")});
     }
   } catch (const DataError&) {
     splashes.clear();

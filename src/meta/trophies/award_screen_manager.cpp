@@ -87,7 +87,8 @@ void AwardScreenManager::Describe(Fields& fields) {
 void AwardScreenManager::OnStart() {
   const AwardHandler& handler = AwardHandler::I();
   const bool hasAll = handler.AllAwardsUnlocked();
-  for (AwardUI* award : awards) award->Init(IsCollector(*award) ? hasAll : handler.IsUnlocked(award->Key(), award->Level()));
+  for (AwardUI* award : awards)
+    award->Init(IsCollector(*award) ? hasAll : handler.IsUnlocked(award->Key(), award->Level()));
   StartRoutine(Entrance::Play({backButton}, kFadeSpeed));
   if (hasAll) NoteFullCollection();
 }
@@ -99,5 +100,6 @@ void AwardScreenManager::OnButtonBackClick() {
 void AwardScreenManager::Show(const AwardUI& award) {
   const AwardUnlockTarget tier{award.Key(), award.Level(), TargetOf(award)};
   panelAward->Object().SetActive(true);
-  panelAward->Init(tier.Name(), tier.Description(), award.Object().WorldPosition() - Service<Display>().View().min);
+  panelAward->Init(tier.Name(), tier.Description(),
+                   award.Object().WorldPosition() - Service<Display>().View().min);
 }

@@ -17,7 +17,8 @@ Routine AwardShower::DoShow() {
   for (; !unlockedAwards.empty(); unlockedAwards.pop_front()) {
     const AwardUnlockTarget& award = unlockedAwards.front();
     panel.Init(award.Name(), award.Description(), award.Icon());
-    ZMT_WindowManager::I().OpenWindow(nullptr, nullptr, "PanelGameAward", /*force=*/false, /*modal=*/false, /*invertingClip=*/false);
+    ZMT_WindowManager::I().OpenWindow(nullptr, nullptr, "PanelGameAward", /*force=*/false, /*modal=*/false,
+                                      /*invertingClip=*/false);
     co_await panel.IEActive();
   }
   co_await NextFrame();

@@ -11,7 +11,9 @@ class Text;
 // Keeps the awards won in a level until its end, and then shows them one by one.
 class AwardShower : public LocalSingletonBehaviour<AwardShower> {
  public:
-  void OnAwardUnlocked(const std::string& key, int level, int target) { unlockedAwards.push_back({key, level, target}); }
+  void OnAwardUnlocked(const std::string& key, int level, int target) {
+    unlockedAwards.push_back({key, level, target});
+  }
   Routine DoShow();
 
  protected:

@@ -48,7 +48,8 @@ void Tutorial_06::OnPortalActivated(const Notification& notification) {
   constexpr int kPortalsShown = 2;
   const auto& portal = notification.sender->Object().Require<PortalObject>();
   PointAt(&portal, ArrowSide::LeftBot);
-  if (portal.MirrorPortalController) PointAt(portal.MirrorPortalController->BaseBuildObject, ArrowSide::LeftBot);
+  if (portal.MirrorPortalController)
+    PointAt(portal.MirrorPortalController->BaseBuildObject, ArrowSide::LeftBot);
   // The hint about the bar may still be open, and would keep its text.
   HideHint();
   ShowHint("hint_6_1", HintPlace::Top(-300), kReadingTime, [this] {

@@ -8,7 +8,8 @@ using enum ArrowSide;
 void ButtonsTutorial::Launch() {
   BaseTutorial::Launch();
   buttons = AllByDistance("button01");
-  for (BaseInObject* button : buttons) Listen(button->OnBecameAvailable, &ButtonsTutorial::OnButton1BecameAvailable);
+  for (BaseInObject* button : buttons)
+    Listen(button->OnBecameAvailable, &ButtonsTutorial::OnButton1BecameAvailable);
 }
 
 void ButtonsTutorial::OnButton1BecameAvailable(BaseInObject* button) {
@@ -29,7 +30,9 @@ void Tutorial_09::Launch() {
 }
 
 Routine Tutorial_09::WaitStopTutorial() {
-  const auto held = [this](size_t index) { return buttons[index]->Object().Require<ButtonObject>().Activated; };
+  const auto held = [this](size_t index) {
+    return buttons[index]->Object().Require<ButtonObject>().Activated;
+  };
   co_await Until([held] { return held(0) && held(1); });
   StopTutorial();
 }

@@ -75,7 +75,8 @@ void Tutorial_02::ShowSawmillHint(BaseInObject* obj) {
 }
 
 void Tutorial_02::OnSawmillAddedToOrder(BaseInObject* obj) {
-  if (Obeyed(obj, sawmill)) Listen(finalBoulder->OnBecameAvailable, &Tutorial_02::FinalBoulderOnOnBecameAvailable);
+  if (Obeyed(obj, sawmill))
+    Listen(finalBoulder->OnBecameAvailable, &Tutorial_02::FinalBoulderOnOnBecameAvailable);
 }
 
 void Tutorial_02::FinalBoulderOnOnBecameAvailable() {

@@ -8,10 +8,14 @@ namespace {
 std::unique_ptr<TutorialConditionBase> Make(TutorialOperationConditionTypes type) {
   using enum TutorialOperationConditionTypes;
   switch (type) {
-    case Booster: return std::make_unique<TutorialReadyBoosterCondition>();
-    case StateObject: return std::make_unique<TutorialStateObjectCondition>();
-    case EnoughResources: return std::make_unique<TutorialEnoughResourcesCondition>();
-    case Instant: break;
+    case Booster:
+      return std::make_unique<TutorialReadyBoosterCondition>();
+    case StateObject:
+      return std::make_unique<TutorialStateObjectCondition>();
+    case EnoughResources:
+      return std::make_unique<TutorialEnoughResourcesCondition>();
+    case Instant:
+      break;
   }
   return nullptr;
 }
@@ -33,7 +37,9 @@ void TutorialEnoughResourcesCondition::Describe(Fields& fields) {
   FIELDS(resources_);
 }
 
-bool TutorialEnoughResourcesCondition::IsConditionCompleted() const { return GameManager::I().RequiredResourcesExist(resources_); }
+bool TutorialEnoughResourcesCondition::IsConditionCompleted() const {
+  return GameManager::I().RequiredResourcesExist(resources_);
+}
 
 void TutorialReadyBoosterCondition::Describe(Fields& fields) {
   TutorialConditionBase::Describe(fields);
@@ -55,7 +61,8 @@ void TutorialStateObjectCondition::Describe(Fields& fields) {
 bool TutorialStateObjectCondition::IsConditionCompleted() const {
   return std::ranges::all_of(objects_.SelectedObjects, [this](const BaseInObject* object) {
     if (!Alive(object)) return true;
-    if (state_ == StateObject::ObstacleRemoved) return object->node->IsFree || !object->Clickable || object->OrderCounts > 1;
+    if (state_ == StateObject::ObstacleRemoved)
+      return object->node->IsFree || !object->Clickable || object->OrderCounts > 1;
     return object->node->IsFree == isAvailable_ || object->Available == isAvailable_;
   });
 }

@@ -45,7 +45,8 @@ class TutorialReadyBoosterCondition : public TutorialConditionBase {
   std::vector<LevelBonus::Kind> boosters_;
 };
 
-// All of some level objects are cleared, or all are open (or closed) to orders. One that is gone counts as both.
+// All of some level objects are cleared, or all are open (or closed) to orders. One that is gone counts as
+// both.
 class TutorialStateObjectCondition : public TutorialConditionBase {
  public:
   enum class StateObject { Available, ObstacleRemoved };

@@ -18,8 +18,9 @@ void UniqueObjectPreset::Initialize(bool findResource) {
   }
 
   if (selectedObjects_.empty() || std::exchange(isInitializedSelectedObjects_, true)) return;
-  const Finder::Objects found = findResource ? Finder::FindResourceObjectsByPositions(selectedObjects_)
-                                             : Finder::FindProductionBuildObjectsByPositions(selectedObjects_);
+  const Finder::Objects found = findResource
+                                    ? Finder::FindResourceObjectsByPositions(selectedObjects_)
+                                    : Finder::FindProductionBuildObjectsByPositions(selectedObjects_);
   SelectedObjects.insert(SelectedObjects.end(), found.begin(), found.end());
   IsInitialized = IsCanComplete = false;
 }
@@ -27,8 +28,10 @@ void UniqueObjectPreset::Initialize(bool findResource) {
 void UniqueObjectPreset::FillRuntimeObjects() {
   RuntimeObjects.clear();
   for (const auto& [position, findMaxDistance] : runtimeObjects_) {
-    const ResourcesDropPoint* spot = Finder::FindResourcesDropPointObjectByPosition(position, findMaxDistance);
-    if (!spot) throw DataError(fmt::format("the tutorial finds no drop point at {},{}", position.x, position.y));
+    const ResourcesDropPoint* spot =
+        Finder::FindResourcesDropPointObjectByPosition(position, findMaxDistance);
+    if (!spot)
+      throw DataError(fmt::format("the tutorial finds no drop point at {},{}", position.x, position.y));
     if (spot->IsEmpty()) return;
     RuntimeObjects.push_back(spot->ResourceObject);
   }
@@ -36,7 +39,8 @@ void UniqueObjectPreset::FillRuntimeObjects() {
 
 void ExclusionObjectPreset::Initialize() {
   if (isInitialized_) return;
-  const auto find = includeFactories_ ? Finder::FindObjectsByPositions : Finder::FindResourceObjectsByPositions;
+  const auto find =
+      includeFactories_ ? Finder::FindObjectsByPositions : Finder::FindResourceObjectsByPositions;
   SelectedObjects = GameManager::I().GetAllObjects();
   if (!includeFactories_) {
     Finder::Places places;

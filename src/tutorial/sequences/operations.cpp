@@ -13,13 +13,20 @@ namespace {
 std::unique_ptr<TutorialOperationBase> Make(TutorialOperationTypes type) {
   using enum TutorialOperationTypes;
   switch (type) {
-    case ShowHint: return std::make_unique<TutorialShowHintOperation>();
-    case HideHint: return std::make_unique<TutorialHideHintOperation>();
-    case MoveArrow: return std::make_unique<TutorialMoveArrowOperation>();
-    case HideArrow: return std::make_unique<TutorialHideArrowOperation>();
-    case LockObject: return std::make_unique<TutorialLockObjectOperation>();
-    case UnlockObject: return std::make_unique<TutorialUnlockObjectOperation>();
-    case CollectResource: break;
+    case ShowHint:
+      return std::make_unique<TutorialShowHintOperation>();
+    case HideHint:
+      return std::make_unique<TutorialHideHintOperation>();
+    case MoveArrow:
+      return std::make_unique<TutorialMoveArrowOperation>();
+    case HideArrow:
+      return std::make_unique<TutorialHideArrowOperation>();
+    case LockObject:
+      return std::make_unique<TutorialLockObjectOperation>();
+    case UnlockObject:
+      return std::make_unique<TutorialUnlockObjectOperation>();
+    case CollectResource:
+      break;
   }
   return std::make_unique<TutorialCollectResourceOperation>();
 }
@@ -33,11 +40,13 @@ void Read(const Data& data, std::unique_ptr<TutorialOperationBase>& operation) {
 
 void TutorialShowHintOperation::Describe(Fields& fields) {
   TutorialOperationBase::Describe(fields);
-  FIELDS(localizationId_, timeClose_, durationShow_, isSkippable_, noSkipSeconds_, skipAfter_, anchorMin_, anchorMax_, posY_);
+  FIELDS(localizationId_, timeClose_, durationShow_, isSkippable_, noSkipSeconds_, skipAfter_, anchorMin_,
+         anchorMax_, posY_);
 }
 
 void TutorialShowHintOperation::Initialize() {
-  Base->Object().Require<ClickableScreenButton>().onClick.Subscribe(this, &TutorialShowHintOperation::OnClickScreen);
+  Base->Object().Require<ClickableScreenButton>().onClick.Subscribe(
+      this, &TutorialShowHintOperation::OnClickScreen);
 }
 
 void TutorialShowHintOperation::Show() {
@@ -71,18 +80,21 @@ void TutorialHideHintOperation::ExecuteProcess() {
 
 void TutorialMoveArrowOperation::Describe(Fields& fields) {
   TutorialOperationBase::Describe(fields);
-  FIELDS(position_, arrowType_, arrowSide_, isDestructableObject_, useFindRuntime_, objectName_, findMaxDistance_, isUIArrow_, minAnchor_, maxAnchor_);
+  FIELDS(position_, arrowType_, arrowSide_, isDestructableObject_, useFindRuntime_, objectName_,
+         findMaxDistance_, isUIArrow_, minAnchor_, maxAnchor_);
 }
 
 void TutorialMoveArrowOperation::Initialize() {
   if (targetObject_ || arrowType_ != ArrowType::TargetObject) return;
-  targetObject_ = isDestructableObject_ ? Finder::FindResourceObjectByPosition(position_, objectName_, findMaxDistance_)
-                                        : Finder::FindObjectByPosition(position_);
+  targetObject_ = isDestructableObject_
+                      ? Finder::FindResourceObjectByPosition(position_, objectName_, findMaxDistance_)
+                      : Finder::FindObjectByPosition(position_);
 }
 
 void TutorialMoveArrowOperation::ExecuteProcess() {
   if (!arrowInstance_)
-    arrowInstance_ = isUIArrow_ ? Base->MoveArrowUI(position_, minAnchor_, maxAnchor_, arrowSide_) : Base->MoveArrow(position_, arrowSide_);
+    arrowInstance_ = isUIArrow_ ? Base->MoveArrowUI(position_, minAnchor_, maxAnchor_, arrowSide_)
+                                : Base->MoveArrow(position_, arrowSide_);
   if (arrowType_ == ArrowType::TargetObject) {
     const bool stands = Alive(targetObject_) && !targetObject_->node->IsFree && targetObject_->Clickable;
     if (!targetObject_ || stands || !Alive(arrowInstance_) || !arrowInstance_->IsActive()) return;
@@ -106,7 +118,8 @@ void TutorialHideArrowOperation::ExecuteProcess() {
   } else if (hideType_ == ArrowHideType::HideLastArrow) {
     Base->HideLastArrow();
   } else {
-    SceneObject* arrow = Finder::FindObjectInCanvasByPosition(*TutorialManager::I().canvas, position_, "Arrow");
+    SceneObject* arrow =
+        Finder::FindObjectInCanvasByPosition(*TutorialManager::I().canvas, position_, "Arrow");
     if (!arrow) return;
     Base->HideArrow(arrow);
   }
@@ -143,15 +156,20 @@ void TutorialCollectResourceOperation::Initialize() {
   preset_.Initialize(true);
   for (BaseInObject* object : preset_.SelectedObjects) {
     if (dynamic_cast<NormalResourceObject*>(object)) continue;
-    return Log::Error("CollectResource operation failed,  found incorrect resource to collect with locale key: {} for operation id: {}", object->KeyAction, Id);
+    return Log::Error(
+        "CollectResource operation failed,  found incorrect resource to collect with locale key: {} for "
+        "operation id: {}",
+        object->KeyAction, Id);
   }
   isInitialized_ = preset_.SelectedObjects.size() == preset_.FindScope().size();
-  if (isInitialized_) Log::Info("All runtime resources were found as NormalResourceObject for operation id: {}", Id);
+  if (isInitialized_)
+    Log::Info("All runtime resources were found as NormalResourceObject for operation id: {}", Id);
 }
 
 void TutorialCollectResourceOperation::ExecuteProcess() {
   if (std::exchange(isSubscribed_, true)) return OnCollected(nullptr);
-  OverseerController::I().OnObjectAddedInOrder.Subscribe(this, &TutorialCollectResourceOperation::OnCollected);
+  OverseerController::I().OnObjectAddedInOrder.Subscribe(this,
+                                                         &TutorialCollectResourceOperation::OnCollected);
 }
 
 void TutorialCollectResourceOperation::OnCollected(BaseInObject* obj) {

@@ -5,7 +5,15 @@
 #include "tutorial/base_tutorial.h"
 #include "tutorial/sequences/object_presets.h"
 
-enum class TutorialOperationTypes { ShowHint, HideHint, MoveArrow, HideArrow, LockObject, UnlockObject, CollectResource };
+enum class TutorialOperationTypes {
+  ShowHint,
+  HideHint,
+  MoveArrow,
+  HideArrow,
+  LockObject,
+  UnlockObject,
+  CollectResource
+};
 
 // What an action of a tutorial does. It is attempted again and again until it is completed.
 class TutorialOperationBase : public TutorialEntityBase {
@@ -50,7 +58,8 @@ class TutorialHideHintOperation : public TutorialOperationBase {
   void ExecuteProcess() override;
 };
 
-// A Move arrow completes at once and stays. A TargetObject arrow goes, and completes, when its target is cleared.
+// A Move arrow completes at once and stays. A TargetObject arrow goes, and completes, when its target is
+// cleared.
 class TutorialMoveArrowOperation : public TutorialOperationBase {
  public:
   enum class ArrowType { Move, TargetObject };
@@ -105,7 +114,9 @@ class TutorialLockingOperation : public TutorialOperationBase {
   bool UseInitializeRuntime() const override { return selectedPreset_.UseRuntimeFind(); }
   void ExecuteProcess() override;
   void Cancel() override { Base->UnlockAll(); }
-  void SetLocked(BaseInObject* object, bool locked) const { locked ? Base->Lock(object) : Base->Unlock(object); }
+  void SetLocked(BaseInObject* object, bool locked) const {
+    locked ? Base->Lock(object) : Base->Unlock(object);
+  }
 
   bool locks_;
   LockState state_ = LockState::SelectedObjects;

@@ -51,7 +51,9 @@ Routine TutorialController::Run(const TutorialSequence* sequence) {
 
 bool TutorialController::TryExecuteActionCondition(const TutorialAction& action) const {
   if (action.operation->IsUnderWay()) return true;
-  const auto holdsItUp = [&](const auto& condition) { return condition && action.DependsOn(*condition) && !condition->CheckCondition(); };
+  const auto holdsItUp = [&](const auto& condition) {
+    return condition && action.DependsOn(*condition) && !condition->CheckCondition();
+  };
   if (std::ranges::any_of(currentSequence_->actions, holdsItUp, &TutorialAction::condition)) return false;
   if (std::ranges::any_of(currentSequence_->globalConditions, holdsItUp)) return false;
   return !action.condition || action.condition->CheckCondition();

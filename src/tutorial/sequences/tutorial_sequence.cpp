@@ -24,14 +24,16 @@ void TutorialSequence::Describe(Fields& fields) {
   FIELDS(actions, globalConditions);
   std::erase(globalConditions, nullptr);
   for (const TutorialAction& action : actions)
-    if (DependsOnItself(*this, action)) fields.Record()->Fail(fmt::format("\"{}\" depends on itself", action.operation->Id));
+    if (DependsOnItself(*this, action))
+      fields.Record()->Fail(fmt::format("\"{}\" depends on itself", action.operation->Id));
 }
 
 std::vector<const TutorialAction*> TutorialSequence::PrerequisitesOf(const TutorialAction& action) const {
   std::vector<const TutorialAction*> prerequisites;
   for (const std::string& id : action.dependencies) {
     if (std::ranges::count(globalConditions, id, &TutorialEntityBase::Id)) continue;
-    const auto found = std::ranges::find(actions, id, [](const TutorialAction& it) { return it.operation->Id; });
+    const auto found =
+        std::ranges::find(actions, id, [](const TutorialAction& it) { return it.operation->Id; });
     if (found != actions.end()) prerequisites.push_back(&*found);
   }
   return prerequisites;

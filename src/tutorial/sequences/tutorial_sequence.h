@@ -6,7 +6,9 @@
 // One operation, and what must come before it.
 struct TutorialAction {
   void Describe(Fields& fields);
-  bool DependsOn(const TutorialEntityBase& entity) const { return std::ranges::count(dependencies, entity.Id) > 0; }
+  bool DependsOn(const TutorialEntityBase& entity) const {
+    return std::ranges::count(dependencies, entity.Id) > 0;
+  }
 
   std::unique_ptr<TutorialOperationBase> operation;
   // May be null.

@@ -25,17 +25,24 @@ void CollectActive(SceneObject& object, std::vector<SceneObject*>& all) {
 
 }  // namespace
 
-BaseInObject* TutorialFindService::FindObjectByPosition(Vec2 position) { return GameManager::I().GetNearestObject(position, ""); }
+BaseInObject* TutorialFindService::FindObjectByPosition(Vec2 position) {
+  return GameManager::I().GetNearestObject(position, "");
+}
 
-BaseInObject* TutorialFindService::FindResourceObjectByPosition(Vec2 position, std::string_view namePart, float maxDistance) {
+BaseInObject* TutorialFindService::FindResourceObjectByPosition(Vec2 position, std::string_view namePart,
+                                                                float maxDistance) {
   return GameManager::I().GetResourceObject(position, namePart, maxDistance);
 }
 
-ResourcesDropPoint* TutorialFindService::FindResourcesDropPointObjectByPosition(Vec2 position, float maxDistance) {
-  return dynamic_cast<ResourcesDropPoint*>(GameManager::I().GetResourcesDropPointObject(position, "", maxDistance));
+ResourcesDropPoint* TutorialFindService::FindResourcesDropPointObjectByPosition(Vec2 position,
+                                                                                float maxDistance) {
+  return dynamic_cast<ResourcesDropPoint*>(
+      GameManager::I().GetResourcesDropPointObject(position, "", maxDistance));
 }
 
-Objects TutorialFindService::FindObjectsByPositions(const Places& positions) { return FindEach(positions, FindObjectByPosition); }
+Objects TutorialFindService::FindObjectsByPositions(const Places& positions) {
+  return FindEach(positions, FindObjectByPosition);
+}
 
 Objects TutorialFindService::FindResourceObjectsByPositions(const Places& positions) {
   return FindEach(positions, [](Vec2 position) { return FindResourceObjectByPosition(position); });
@@ -43,10 +50,12 @@ Objects TutorialFindService::FindResourceObjectsByPositions(const Places& positi
 
 Objects TutorialFindService::FindProductionBuildObjectsByPositions(const Places& positions) {
   constexpr float kReach = 10;
-  return FindEach(positions, [](Vec2 position) { return GameManager::I().GetAnyObject(position, "", kReach); });
+  return FindEach(positions,
+                  [](Vec2 position) { return GameManager::I().GetAnyObject(position, "", kReach); });
 }
 
-SceneObject* TutorialFindService::FindObjectInCanvasByPosition(const Canvas& canvas, Vec2 position, std::string_view startTargetName) {
+SceneObject* TutorialFindService::FindObjectInCanvasByPosition(const Canvas& canvas, Vec2 position,
+                                                               std::string_view startTargetName) {
   if (!canvas.world) {
     Log::Error("The specified canvas is not in World Space mode.");
     return nullptr;

@@ -18,14 +18,16 @@ struct TutorialFindService {
 
   static BaseInObject* FindObjectByPosition(Vec2 position);
   // Things to gather or clear, and enemies.
-  static BaseInObject* FindResourceObjectByPosition(Vec2 position, std::string_view namePart = "", float maxDistance = 0);
+  static BaseInObject* FindResourceObjectByPosition(Vec2 position, std::string_view namePart = "",
+                                                    float maxDistance = 0);
   static ResourcesDropPoint* FindResourcesDropPointObjectByPosition(Vec2 position, float maxDistance);
   static Objects FindObjectsByPositions(const Places& positions);
   static Objects FindResourceObjectsByPositions(const Places& positions);
   // Of any kind, but only those that stand right there.
   static Objects FindProductionBuildObjectsByPositions(const Places& positions);
   // The nearest active object of a world canvas whose name contains `startTargetName`.
-  static SceneObject* FindObjectInCanvasByPosition(const Canvas& canvas, Vec2 position, std::string_view startTargetName);
+  static SceneObject* FindObjectInCanvasByPosition(const Canvas& canvas, Vec2 position,
+                                                   std::string_view startTargetName);
 };
 
 // Hears a tap anywhere during play, without taking it from whatever it lands on.
