@@ -194,9 +194,9 @@ enum class Damage { Missing, Empty, Truncated };
 // Damage that leaves a lawful file or none where none is needed. It must only do no harm.
 bool MayGoUnnoticed(const fs::path& file, Damage damage) {
   const bool optional = file == "addresses.json" || file.extension() == ".mp4";
-  const bool playsItsStart = *file.begin() == "Music" || file.extension() == ".mp4";
+  const bool usableInPart = *file.begin() == "Music" || file.extension() == ".csv" || file.extension() == ".mp4";
   return file == "settings.txt" || (optional && damage == Damage::Missing) ||
-         (playsItsStart && damage == Damage::Truncated);
+         (usableInPart && damage == Damage::Truncated);
 }
 
 void LayOutDamaged(const fs::path& data, const fs::path& copy, const fs::path& file, Damage damage) {
@@ -233,9 +233,9 @@ std::string Tour(const EngineOptions& options, const fs::path& picture) {
     player.SavePicture(picture);
     player.Tap("Watch");
     player.realTime = true;
-    player.Pass(0.3f);
-    player.Tap("Invitation");
-    player.realTime = false;
+    constexpr float kLongestOpening = 10;
+    const auto settled = [&] { return !log.errors.empty() || !Player::FindAll("Invitation").empty(); };
+    if (!player.PassUntil(settled, kLongestOpening)) throw PlaytestFailure("the film does not open");
   } catch (const PlaytestFailure&) {
     // The tour ends where the game offers no way on.
   } catch (const std::exception& error) {

@@ -35,9 +35,11 @@ bool Lasts(const Json& object) {
 LevelScene::LevelScene(const Catalogue& catalogue, const levels::Source& source, const Path& background)
     : catalogue_(catalogue) {
   if (!background.empty()) {
-    const Image whole = Image::LoadJpeg(background, kShrink);
-    ground_.Draw(whole, static_cast<int>(kOrigin.x) - whole.Width() / 2,
-                 static_cast<int>(kOrigin.y) - whole.Height() / 2);
+    // Slightly out of focus, which sets the things off and makes the files smaller.
+    constexpr int kSoftening = 2;
+    const Image whole = Image::LoadJpeg(background, kShrink * kSoftening);
+    const glm::ivec2 corner = glm::ivec2(kOrigin) - glm::ivec2(whole.Width(), whole.Height()) * kSoftening / 2;
+    ground_.Draw(whole, corner.x, corner.y, kSoftening);
   }
   const levels::RoadMap map = levels::LayOut(source);
   for (size_t i = 0; i < source.things.size(); ++i) {
