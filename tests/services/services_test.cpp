@@ -6,6 +6,7 @@
 #include "platform/host/host.h"
 #include "platform/io/preferences.h"
 #include "playtest/level_player.h"
+#include "progress/award_targets.h"
 #include "services/testers.h"
 #include "shell/transition_manager.h"
 #include "support/loopback_server.h"
@@ -110,9 +111,17 @@ TEST_F(Publisher, TheServerGetsEveryEvent) {
   player.Pass(3);
   LevelPlayer second(player);
   GameManager::I().DoPassLevel(0);
-  EXPECT_THAT(Events(5), ElementsAre("ScreenSettingsOpened", "ScreenMapOpened",
+  player.GoToScene(TransitionManager::ID_SCENE_MENU);
+  player.Tap("Trophies");
+  player.Pass(3);
+  for (const std::string& key : AwardTargets::GetTargetKeys())
+    UserData::I().SaveAward({key, AwardTargets::GetTargets(key).back()});
+  OpenMapBefore(3);
+  player.Tap("Trophies");
+  EXPECT_THAT(Events(9), ElementsAre("ScreenSettingsOpened", "ScreenMapOpened",
                                      R"(LevelStarted{"levelNumber":3})", R"(LevelRestarted{"levelNumber":3})",
-                                     R"(LevelCompleted{"levelNumber":3,"stars":0})"));
+                                     R"(LevelCompleted{"levelNumber":3,"stars":0})", "ScreenTrophiesOpened",
+                                     "ScreenMapOpened", "ScreenTrophiesOpened", "AllTrophiesWon"));
 }
 
 TEST_F(Publisher, NothingIsSentOrKeptWithoutTermsAndConsent) {

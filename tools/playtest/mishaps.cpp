@@ -194,7 +194,8 @@ enum class Damage { Missing, Empty, Truncated };
 // Damage that leaves a lawful file or none where none is needed. It must only do no harm.
 bool MayGoUnnoticed(const fs::path& file, Damage damage) {
   const bool optional = file == "addresses.json" || file.extension() == ".mp4";
-  const bool usableInPart = *file.begin() == "Music" || file.extension() == ".csv" || file.extension() == ".mp4";
+  const bool usableInPart =
+      *file.begin() == "Music" || file.extension() == ".csv" || file.extension() == ".mp4";
   return file == "settings.txt" || (optional && damage == Damage::Missing) ||
          (usableInPart && damage == Damage::Truncated);
 }

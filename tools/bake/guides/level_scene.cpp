@@ -38,7 +38,8 @@ LevelScene::LevelScene(const Catalogue& catalogue, const levels::Source& source,
     // Slightly out of focus, which sets the things off and makes the files smaller.
     constexpr int kSoftening = 2;
     const Image whole = Image::LoadJpeg(background, kShrink * kSoftening);
-    const glm::ivec2 corner = glm::ivec2(kOrigin) - glm::ivec2(whole.Width(), whole.Height()) * kSoftening / 2;
+    const glm::ivec2 corner =
+        glm::ivec2(kOrigin) - glm::ivec2(whole.Width(), whole.Height()) * kSoftening / 2;
     ground_.Draw(whole, corner.x, corner.y, kSoftening);
   }
   const levels::RoadMap map = levels::LayOut(source);
