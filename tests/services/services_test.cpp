@@ -6,6 +6,7 @@
 #include "platform/host/host.h"
 #include "platform/io/preferences.h"
 #include "playtest/level_player.h"
+#include "progress/award_handler.h"
 #include "progress/award_targets.h"
 #include "services/testers.h"
 #include "shell/transition_manager.h"
@@ -115,7 +116,8 @@ TEST_F(Publisher, TheServerGetsEveryEvent) {
   player.Tap("Trophies");
   player.Pass(3);
   for (const std::string& key : AwardTargets::GetTargetKeys())
-    UserData::I().SaveAward({key, AwardTargets::GetTargets(key).back()});
+    AwardHandler::I().GetAward(key).Value = AwardTargets::GetTargets(key).back();
+  AwardHandler::I().SaveAwards();
   OpenMapBefore(3);
   player.Tap("Trophies");
   EXPECT_THAT(Events(9), ElementsAre("ScreenSettingsOpened", "ScreenMapOpened",
