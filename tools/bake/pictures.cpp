@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "bake/landscape/island.h"
 #include "bake/steps.h"
 
 namespace bake {
@@ -175,18 +176,21 @@ class PictureStep {
 
   void AddBig(const Sheet& sheet, const Sprite& sprite, const std::string& name, const std::string& source) {
     const Drawing drawing = sheet.Draw(sprite);
-    pages_.push_back(
-        bakery_.Submit(source + "#" + sprite.id, {kVersion, drawing.svg, fmt::to_string(sprite.scale)},
-                       [drawing, name, &sprite](const Path& out) {
-                         const Image image = drawing.Render(sprite.scale);
-                         const std::string page = PageName(name) + (image.IsOpaque() ? ".jpg" : ".png");
-                         image.Save(out / "Pictures" / page);
-                         json listing;
-                         listing[name] = {{"page", page},
-                                          {"rect", {0, 0, image.Width(), image.Height()}},
-                                          {"problems", drawing.problems}};
-                         WriteFile(out / kListing, listing.dump());
-                       }));
+    const auto island = Island::Of(sprite, bakery_.Content(), bakery_.Art());
+    pages_.push_back(bakery_.Submit(
+        source + "#" + sprite.id,
+        {kVersion, drawing.svg, fmt::to_string(sprite.scale) + (island ? island->Sources() : "")},
+        [drawing, island, name, &sprite](const Path& out) {
+          Image image = drawing.Render(sprite.scale);
+          if (island) island->PaintOver(image);
+          const std::string page = PageName(name) + (image.IsOpaque() ? ".jpg" : ".png");
+          image.Save(out / "Pictures" / page);
+          json listing;
+          listing[name] = {{"page", page},
+                           {"rect", {0, 0, image.Width(), image.Height()}},
+                           {"problems", drawing.problems}};
+          WriteFile(out / kListing, listing.dump());
+        }));
   }
 
   void AddAtlas(const std::string& folder, const std::vector<Pending>& jobs) {

@@ -5,6 +5,7 @@ namespace {
 
 // Pieces are drawn a little large, so that the bigger ones of a kind stay sharp.
 constexpr double kDetail = 1.1;
+constexpr float kLargestSharpScale = 1.35f;  // A piece that stands larger is drawn anew.
 // Levels take these in turn, so that neighbours differ in season and light.
 constexpr int kMoods = 3;
 
@@ -72,12 +73,16 @@ const Image& Land::PictureOf(const Sprite& piece) const {
 }
 
 void Land::Stamp(const Sprite& piece, Image& picture, Spot foot, float scale, float angle) const {
-  picture.Stamp(PictureOf(piece), {.pivotX = -piece.box.x * kDetail,
-                                   .pivotY = -piece.box.y * kDetail,
-                                   .x = foot.x,
-                                   .y = foot.y,
-                                   .zoom = scale / kDetail,
-                                   .angle = angle});
+  const auto stamp = [&](const Image& drawn, double detail) {
+    picture.Stamp(drawn, {.pivotX = -piece.box.x * detail,
+                          .pivotY = -piece.box.y * detail,
+                          .x = foot.x,
+                          .y = foot.y,
+                          .zoom = scale / detail,
+                          .angle = angle});
+  };
+  if (scale > kLargestSharpScale) return stamp(sheet_.Draw(piece).Render(scale), scale);
+  stamp(PictureOf(piece), kDetail);
 }
 
 }  // namespace bake

@@ -51,7 +51,8 @@ void PaintCrossings(const Land& land, const Survey& survey, Image& picture) {
 
 }  // namespace
 
-Image PaintLandscape(const levels::Source& source, const levels::RoadMap& map, const Land& land, int seed) {
+Image PaintLandscape(const levels::Source& source, const levels::RoadMap& map, const Land& land, int seed,
+                     Image* cutout) {
   const Survey survey(source, map, land.Art(), seed);
   Image picture(kFrameWidth, kFrameHeight);
   for (const char* layer : kLayers) PaintLayer(land.Layer(layer, seed), survey, picture);
@@ -67,6 +68,10 @@ Image PaintLandscape(const levels::Source& source, const levels::RoadMap& map, c
     }
   }
   planter.Paint(picture);
+  if (cutout) {
+    PaintCrossings(land, survey, *cutout);
+    planter.Paint(*cutout);
+  }
   PaintLayer(land.Layer("light", seed), survey, picture);
   return picture;
 }

@@ -5,7 +5,9 @@
 
 namespace bake {
 
-// A level's whole background. The same source and seed always give the same picture.
-Image PaintLandscape(const levels::Source& source, const levels::RoadMap& map, const Land& land, int seed);
+// A level's whole background. The same source and seed always give the same picture. `cutout` gets
+// the crossings and the scenery alone.
+Image PaintLandscape(const levels::Source& source, const levels::RoadMap& map, const Land& land, int seed,
+                     Image* cutout = nullptr);
 
 }  // namespace bake
