@@ -144,6 +144,20 @@ PlayFigures MeasurePlay(const EngineOptions& options, int number, const levels::
   return figures;
 }
 
+// From the menu until the map, with every level file read, is drawn for the first time.
+double MapLoad(const EngineOptions& options) {
+  Player player(options);
+  player.GoToScene(TransitionManager::ID_SCENE_MENU);
+  player.Pass(2);
+  player.Running().Draw();
+  return MillisecondsFor([&] {
+    player.GoToScene(TransitionManager::ID_SCENE_MAP);
+    if (!player.PassUntil([] { return !Player::FindAll("Pin1/Flag").empty(); }))
+      throw PlaytestFailure("no map");
+    player.Running().Draw();
+  });
+}
+
 EngineOptions AtFullSize(EngineOptions options) {
   options.width = kWidth;
   options.height = kHeight;
@@ -168,7 +182,8 @@ void RunBench(const EngineOptions& options) {
   const auto [number, source] = BusiestLevel();
   const PlayFigures play = MeasurePlay(AtFullSize(options), number, source.walkthrough);
   fmt::print(R"({{"level": {}, "frame_ratio": {:.2f}, "realtime_factor": {:.0f}, "worst_logic_ms": {:.2f}, )"
-             R"("first_frame_extra_ms": {:.0f}, "level_load_ms": {:.0f}}})"
+             R"("first_frame_extra_ms": {:.0f}, "level_load_ms": {:.0f}, "map_load_ms": {:.0f}}})"
              "\n",
-             number, play.frameRatio, play.realtimeFactor, play.worstLogic, firstFrame, play.load);
+             number, play.frameRatio, play.realtimeFactor, play.worstLogic, firstFrame, play.load,
+             MapLoad(AtFullSize(options)));
 }

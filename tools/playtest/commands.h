@@ -14,6 +14,9 @@ void CheckLanguages(const EngineOptions& options);
 void RunBench(const EngineOptions& options);
 // Starts the game and leaves the process as soon as there is a picture.
 [[noreturn]] void DrawFirstFrame(const EngineOptions& options);
+// One new profile from the splash through every level and comics, and then the replays that the collector's
+// trophy takes.
+void PlayCampaign(const EngineOptions& options);
 // Random input across all scenes.
 void RunMonkey(const EngineOptions& options, int frames);
 // A picture of every scene, and those that the scripts in `scriptFolder` take.

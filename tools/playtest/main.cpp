@@ -31,6 +31,10 @@ int main(int argc, char** argv) try {
     CheckLanguages(options);
   });
 
+  app.add_subcommand("campaign", "A new player, from the splash to the last trophy")->callback([&] {
+    PlayCampaign(options);
+  });
+
   int frames = 20000;
   CLI::App* monkey = app.add_subcommand("monkey", "Random input across all scenes");
   monkey->add_option("--frames", frames);

@@ -1,0 +1,162 @@
+#include <fstream>
+
+#include "data/saves/player_profile_manager.h"
+#include "data/user_data.h"
+#include "meta/map/map_manager.h"
+#include "meta/map/pins.h"
+#include "platform/gfx/stage.h"
+#include "platform/io/files.h"
+#include "platform/scene/scenes.h"
+#include "playtest/player.h"
+#include "shell/transition_manager.h"
+
+namespace {
+
+constexpr int kMap = TransitionManager::ID_SCENE_MAP, kBonusMap = TransitionManager::ID_SCENE_MAP_EXTRA;
+
+// A player past the one-time windows, and sixty level files.
+class MapTest : public testing::Test {
+ protected:
+  MapTest() {
+    const std::string level = Files::ReadData("Levels/Level20/Level.txt").value();
+    for (int number = 1; number <= 60; ++number) WriteLevel(number, level);
+    player.GoToScene(TransitionManager::ID_SCENE_MENU);
+    player.Pass(2);
+    PlayerProfileManager::I().Settings().SetValue("TutorialsEnabled", false);
+    player.GoToScene(kMap);
+    player.Tap("PanelGameMode/Normal");
+    player.Restart();
+  }
+  void TearDown() override { EXPECT_EQ(player.log.errors, std::vector<std::string>()); }
+
+  void WriteLevel(int number, const std::string& text) {
+    const auto folder = overlay.path / fmt::format("Levels/Level{:02}", number);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Level.txt") << text;
+  }
+  void Open(int passed) {
+    player.GoToScene(TransitionManager::ID_SCENE_MENU);
+    for (int number = 1; number <= passed; ++number)
+      UserData::I().SaveLevelDump(number, 60, true, 3 - number % 3, 100);
+    player.GoToScene(kMap);
+    player.Pass(2);
+  }
+  bool Reaches(int scene) {
+    const bool reached = player.PassUntil([scene] { return Scenes::I().CurrentIndex() == scene; }, 4);
+    player.Pass(2);
+    return reached;
+  }
+  void Hold(const std::string& arrow, float seconds) {
+    const Vec2 point = player.Reach(arrow);
+    player.Post({InputEvent::Kind::PointerDown, point});
+    player.Pass(seconds);
+    player.Post({InputEvent::Kind::PointerUp, point});
+  }
+
+  // The first pins: the stars of a passed one, 'o' for an open one, '-' for a closed one.
+  static std::string Pins(int count) {
+    std::string states;
+    for (const UILevel* pin : std::span(MapManager::I().Levels()).first(count)) {
+      using enum UILevel::UnlockTypes;
+      states += pin->UnlockType == Passed    ? static_cast<char>('0' + pin->CountStars)
+                : pin->UnlockType == Enabled ? 'o'
+                                             : '-';
+    }
+    return states;
+  }
+  static float CameraX() { return MapManager::I().CameraTransform().Position().x; }
+  static bool Shown(const std::string& path) { return !Player::FindAll(path).empty(); }
+  static Vec2 PlaceOf(const std::string& path) {
+    return Stage::ToScreen(*Player::FindAll(path).at(0)) * Vec2(0);
+  }
+
+  TemporaryFolder overlay;
+  Player player{{.dataFolders = {overlay.path, HEARTHROAD_DATA_DIR}, .language = "en"}};
+};
+
+TEST_F(MapTest, PinsOpenInAnUnbrokenChainAndDecorationsFollow) {
+  Open(0);
+  EXPECT_EQ(Pins(3), "o--");
+  EXPECT_FALSE(Shown("Coast/Restored"));
+
+  UserData::I().SaveLevelDump(5, 60, true, 3, 100);
+  Open(3);
+  EXPECT_EQ(Pins(6), "213o--");
+  EXPECT_FALSE(Shown("Pin1/Wings"));
+  EXPECT_TRUE(Shown("Pin3/Wings"));
+  EXPECT_TRUE(Shown("House/Restored"));
+  EXPECT_FALSE(Shown("Beacon/Restored"));
+  player.TapAt(PlaceOf("Pin5/Disc"));
+  EXPECT_FALSE(Reaches(TransitionManager::ID_SCENE_GAME));
+}
+
+TEST_F(MapTest, ADamagedLevelFileClosesItsPinButNotTheMap) {
+  WriteLevel(3, "{\"damaged");
+  Open(5);
+  EXPECT_TRUE(player.log.TakeError("Level03/Level.txt is damaged"));
+  EXPECT_EQ(Pins(6), "21----");
+  player.Tap("Back");
+  EXPECT_TRUE(Reaches(TransitionManager::ID_SCENE_MENU));
+}
+
+TEST_F(MapTest, TheCameraStepsToANewPinOnceAndThenStaysWhereItIsLeft) {
+  Open(14);
+  EXPECT_NEAR(PlaceOf("Pin15").x, 0, 1);
+  const float atPin = CameraX();
+  const Vec2 closedPin = PlaceOf("Pin17/Disc");
+  player.Drag(closedPin, closedPin - Vec2(500, 0));
+  player.Drag(PlaceOf("Back"), {0, 0});
+  EXPECT_NEAR(CameraX(), atPin + 500, 1);
+
+  player.Restart();
+  Open(14);
+  EXPECT_NEAR(CameraX(), atPin + 500, 1);
+}
+
+TEST_F(MapTest, ArrowsScrollWhileHeldAndVanishAtTheEnds) {
+  Open(0);
+  EXPECT_FALSE(Shown("LeftArrow"));
+  Hold("RightArrow", 0.5f);
+  const float released = CameraX();
+  player.Pass(1);
+  EXPECT_EQ(CameraX(), released);
+  Hold("LeftArrow", 1);
+  EXPECT_EQ(CameraX(), MapManager::I().minCameraPosX);
+  Hold("RightArrow", 8);
+  EXPECT_EQ(CameraX(), MapManager::I().maxCameraPosX);
+  EXPECT_FALSE(Shown("RightArrow"));
+}
+
+TEST_F(MapTest, AComicsPinReplaysWhatWasSeenUnlessItIsDragged) {
+  Open(10);
+  EXPECT_FALSE(Shown("Comics2"));
+  UserData::I().SetComicsStatus(2, true);
+  Open(10);
+  const Vec2 book = player.Reach("Comics2");
+  player.Drag(book, book + Vec2(200, 0));
+  EXPECT_FALSE(Reaches(TransitionManager::ID_SCENE_COMICS2));
+  player.Tap("Comics2");
+  ASSERT_TRUE(Reaches(TransitionManager::ID_SCENE_COMICS2));
+  player.Tap("Skip");
+  player.Tap("Next");
+  EXPECT_TRUE(Reaches(kMap));
+}
+
+TEST_F(MapTest, TheBonusCampaignOpensAfterLevelFifty) {
+  Open(49);
+  Hold("RightArrow", 8);
+  EXPECT_TRUE(Shown("Campaign/Notice"));
+  player.TapAt(PlaceOf("BonusCampaign"));
+  EXPECT_FALSE(Reaches(kBonusMap));
+
+  Open(52);
+  EXPECT_FALSE(Shown("Campaign/Notice"));
+  player.Tap("BonusCampaign");
+  ASSERT_TRUE(Reaches(kBonusMap));
+  EXPECT_EQ(Pins(4), "32o-");
+  player.Tap("Back");
+  ASSERT_TRUE(Reaches(kMap));
+  player.Reach("Pin50/Disc");
+}
+
+}  // namespace
