@@ -1,0 +1,88 @@
+#include "data/user_data.h"
+#include "platform/anim/tween_components.h"
+#include "platform/scene/scenes.h"
+#include "playtest/player.h"
+#include "progress/award_handler.h"
+#include "shell/transition_manager.h"
+
+namespace {
+
+constexpr int kComicsCount = 7;
+
+class ComicsTest : public testing::Test {
+ protected:
+  // The menu makes the first profile.
+  ComicsTest() {
+    player.GoToScene(TransitionManager::ID_SCENE_MENU);
+    player.Reach("CutscenesButton");
+  }
+  ~ComicsTest() override { EXPECT_EQ(player.log.errors, std::vector<std::string>()); }
+
+  void OpenWithContinuation(int number) {
+    continued = false;
+    TransitionManager::I().ComicsCallback = [this] { continued = true; };
+    player.GoToScene(number);
+    player.Pass(1);
+  }
+  void SkipToTheEnd() {
+    player.Tap("Skip");
+    player.Tap("Next");
+  }
+  static int ComicsRead() { return AwardHandler::I().GetAward("award_reader").Value; }
+  static float Alpha(const std::string& path) { return AlphaOf(*Player::FindAll(path).at(0)); }
+
+  bool continued = false;
+  Player player{{.dataFolders = {HEARTHROAD_DATA_DIR}, .language = "en"}};
+};
+
+TEST_F(ComicsTest, EveryComicsReadsToItsEndAndCountsOnce) {
+  constexpr int kMostLines = 40;
+  for (int number = 1; number <= kComicsCount; ++number) {
+    OpenWithContinuation(number);
+    EXPECT_TRUE(UserData::I().ComicsIsShown(number));
+    EXPECT_FALSE(TransitionManager::I().ComicsCallback);
+    for (int line = 0; line < kMostLines && !continued; ++line) {
+      EXPECT_EQ(ComicsRead(), number - 1);
+      player.Pass(0.5f);  // Long enough for the player to find a line that does not fit.
+      player.Tap("Next");
+    }
+    EXPECT_TRUE(continued);
+  }
+  OpenWithContinuation(1);
+  SkipToTheEnd();
+  EXPECT_TRUE(continued);
+  EXPECT_EQ(ComicsRead(), kComicsCount);
+}
+
+TEST_F(ComicsTest, SkipRevealsTheLastPageAndPreviousHidesAPicture) {
+  OpenWithContinuation(1);
+  player.Tap("Skip");
+  player.Pass(1);
+  EXPECT_EQ(Alpha("Page3/Frame1") + Alpha("Page3/Frame2") + Alpha("Page3/Frame3"), 3);
+  player.Tap("Previous");
+  player.Pass(1);
+  EXPECT_EQ(Alpha("Page3/Frame2"), 1);
+  EXPECT_EQ(Alpha("Page3/Frame3"), 0);
+}
+
+TEST_F(ComicsTest, TheListUnlocksByProgressAndAReplayEarnsNothing) {
+  for (int level = 1; level <= 9; ++level) UserData::I().SaveLevelDump(level, 60, true, 3, 100);
+  player.Tap("CutscenesButton");
+  player.Reach("Cutscene1/Play");
+  EXPECT_TRUE(Player::FindAll("Cutscene2/Play").empty());
+  EXPECT_LT(Alpha("Cutscene2/Preview"), 1);
+  player.Tap("PanelCutscenes/Close");
+
+  UserData::I().SaveLevelDump(10, 60, true, 3, 100);
+  player.Tap("CutscenesButton");
+  EXPECT_EQ(Player::FindAll("List/Preview").size(), kComicsCount);
+  player.Tap("Cutscene2/Play");
+  SkipToTheEnd();
+  EXPECT_TRUE(
+      player.PassUntil([] { return Scenes::I().CurrentIndex() == TransitionManager::ID_SCENE_MENU; }));
+  EXPECT_TRUE(UserData::I().ComicsIsShown(2));
+  EXPECT_FALSE(UserData::I().GetComicsReadStatus(2));
+  EXPECT_EQ(ComicsRead(), 0);
+}
+
+}  // namespace
