@@ -18,8 +18,9 @@ double HeapMegabytes() {
 // are full and again at the end.
 void SceneChanges(benchmark::State& state) {
   using Scene = TransitionManager;
-  constexpr std::array kRound = {Scene::ID_SCENE_COMICS1,  Scene::ID_SCENE_MAP,       Scene::ID_SCENE_GAME,
-                                 Scene::ID_SCENE_TROPHIES, Scene::ID_SCENE_CONCEPTS,  Scene::ID_SCENE_SOUNDTRACKS,
+  constexpr std::array kRound = {Scene::ID_SCENE_COMICS1,   Scene::ID_SCENE_MAP,
+                                 Scene::ID_SCENE_GAME,      Scene::ID_SCENE_TROPHIES,
+                                 Scene::ID_SCENE_CONCEPTS,  Scene::ID_SCENE_SOUNDTRACKS,
                                  Scene::ID_SCENE_MAP_EXTRA, Scene::ID_SCENE_MENU};
   Log::SetThreshold(Log::Severity::Warning);
   Player player({.dataFolders = {HEARTHROAD_DATA_DIR}, .language = "en"});
@@ -28,7 +29,8 @@ void SceneChanges(benchmark::State& state) {
     for (size_t i = 0; i < times; ++i) {
       const int scene = kRound[i % kRound.size()];
       TransitionManager::I().LoadScene(scene);
-      if (!player.PassUntil([scene] { return Scenes::I().CurrentIndex() == scene; })) throw PlaytestFailure("a scene did not load");
+      if (!player.PassUntil([scene] { return Scenes::I().CurrentIndex() == scene; }))
+        throw PlaytestFailure("a scene did not load");
       player.Pass(2);
       player.Running().Draw();
     }
