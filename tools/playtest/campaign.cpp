@@ -183,5 +183,7 @@ class Campaign {
 
 void PlayCampaign(const EngineOptions& options) {
   Log::SetThreshold(Log::Severity::Warning);
-  Campaign(options).Run();
+  EngineOptions drawn = options;
+  drawn.screen = EngineOptions::Screen::Offscreen;
+  Campaign(drawn).Run();
 }
