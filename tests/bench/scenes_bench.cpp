@@ -23,7 +23,9 @@ void SceneChanges(benchmark::State& state) {
                                  Scene::ID_SCENE_CONCEPTS,  Scene::ID_SCENE_SOUNDTRACKS,
                                  Scene::ID_SCENE_MAP_EXTRA, Scene::ID_SCENE_MENU};
   Log::SetThreshold(Log::Severity::Warning);
-  Player player({.dataFolders = {HEARTHROAD_DATA_DIR}, .language = "en"});
+  EngineOptions options{.dataFolders = {HEARTHROAD_DATA_DIR}, .language = "en"};
+  options.screen = EngineOptions::Screen::Offscreen;
+  Player player(options);
   player.GoToScene(Scene::ID_SCENE_MENU);
   const auto change = [&](size_t times) {
     for (size_t i = 0; i < times; ++i) {

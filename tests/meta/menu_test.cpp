@@ -116,6 +116,10 @@ TEST_F(TrophiesTest, TheCollectorsTrophyNeedsEveryLastTier) {
   UserData::I().SaveAward({"award_wood", 1500});
   EXPECT_THAT(missing(), testing::IsEmpty());
   EXPECT_EQ(Preferences::I().GetInt("all_awards_unlocked"), 1);
+
+  PlayerProfileManager::I().GetCurrentProfile()->SetValue("award_reader", std::string("{damaged"));
+  EXPECT_THAT(missing(), testing::ElementsAre("Reader1", "Collector1"));
+  EXPECT_TRUE(player.log.TakeError("award_reader"));
 }
 
 TEST_F(TrophiesTest, EveryNoteHasItsTextsAndStaysInView) {
