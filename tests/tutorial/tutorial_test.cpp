@@ -170,6 +170,34 @@ TEST_F(TutorialTest, ActionsWaitForTheirConditionsWhileOthersGoAhead) {
   EXPECT_EQ(Hint(), "");
 }
 
+TEST_F(TutorialTest, ABarsHintWaitsForThatBarAndGoesWithItsUse) {
+  for (const auto [postfix, bonus, bar] : {std::tuple("15", "resource", "ResourceBar"),
+                                           {"25", "work", "WorkBar"},
+                                           {"35", "worker", "WorkerBar"}}) {
+    Boot(fmt::format("{}bonus {}\n", kDusk, bonus));
+    level->Begin();
+    TutorialManager::I().LoadTutorial(postfix);
+    ASSERT_TRUE(player.PassUntil([] { return !Hint().empty(); }, 60)) << bonus;
+    const std::string step = fmt::format("+{}", bonus);
+    EXPECT_EQ(LevelPlayer::Hindrance(step), "");
+    EXPECT_NEAR(Player::FindAll("Arrow").at(0)->WorldPosition().x,
+                Player::FindAll(bar).at(0)->WorldPosition().x, 1);
+    level->Take(step);
+    EXPECT_EQ(Hint(), "");
+    EXPECT_EQ(Arrows(), 0u);
+  }
+}
+
+TEST_F(TutorialTest, TheTorchHintPointsAtTheThirdTorchAndEndsByItself) {
+  Boot(fmt::format("{}by torch00 -150,-150\nby third=torch00 200,250\n", kDusk));
+  level->Begin();
+  TutorialManager::I().LoadTutorial("31");
+  EXPECT_EQ(HintWatcher::Targets(), std::vector{LevelPlayer::Find("third")});
+  player.Pass(BaseTutorial::kReadingTime + 0.1f);
+  EXPECT_FALSE(TutorialManager::I().currentTutorial->IsOn());
+  EXPECT_EQ(Arrows(), 0u);
+}
+
 TEST_F(TutorialTest, BadDataIsRefused) {
   for (const char* actions : {R"({"operation": {"type": "Dance"}})", R"({"delay": 1})",
                               R"({"operation": {"type": "HideHint"}, "condition": {"type": "Rain"}})",

@@ -59,8 +59,8 @@ void Tutorial_06::OnPortalActivated(const Notification& notification) {
 }
 
 void Tutorial_18::Launch() {
-  constexpr float kBarOffset = 130;
+  constexpr float kResourceBar = 75;
   BaseTutorial::Launch();
-  PointAtBar(*this, kBarOffset);
+  PointAtBar(*this, kResourceBar);
   ShowLastHint("hint_18_1", HintPlace::OverBars());
 }
