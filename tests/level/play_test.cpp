@@ -149,7 +149,8 @@ TEST_F(LevelTest, TheViewIsPinchedAndDraggedWithinTheLevel) {
   player.Post({Kind::PointerDown, {-50, 300}, 0});
   player.Post({Kind::PointerDown, {50, 300}, 1});
   player.Post({Kind::PointerMove, {1200, 300}, 1});
-  for (const int finger : {0, 1}) player.Post({Kind::PointerUp, {0, 300}, finger});
+  player.Post({Kind::PointerUp, {1200, 300}, 1});
+  player.Post({Kind::PointerUp, {-50, 300}, 0});
   EXPECT_EQ(Camera::Main()->size, 450);
   EXPECT_NEAR(drag(), (768 - 450) * Camera::Aspect(), 0.1f);
 }

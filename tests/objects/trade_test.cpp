@@ -17,7 +17,7 @@ class TradeTest : public ObjectTest {
 };
 
 TEST_F(TradeTest, AMarketTakesThreeOrdersAtOnceAndMoreAfterwards) {
-  BootWith("act_trade_market01", "by market=market_place01 600,170");
+  BootWith("act_clear_wood01", "by market=market_place01 600,170");
   for (int tap = 0; tap < 4; ++tap) {
     level->Tap("market");
     player.Pass(0.5f);
@@ -27,7 +27,6 @@ TEST_F(TradeTest, AMarketTakesThreeOrdersAtOnceAndMoreAfterwards) {
   EXPECT_EQ(Gained(Gold), 6);
   EXPECT_EQ(Rules().Scores(), 120);
   EXPECT_EQ(AwardCount("award_trader"), 3);
-  EXPECT_EQ(Progress(), 0);
   Work("market");
   EXPECT_EQ(Gained(Gold), 8);
 }

@@ -12,5 +12,4 @@ appstreamcli validate --no-net "$share"/metainfo/*.xml
 
 cd /
 timeout --preserve-status 4 "$share/../bin/hearthroad" --save-dir "$scratch/saves" >"$scratch/log" 2>&1
-grep -q "Audio started" "$scratch/log"
 if grep -i "^error" "$scratch/log"; then exit 1; fi

@@ -43,7 +43,10 @@ void JoinTexts(Bakery& bakery) {
       }
     }
   }
-  for (const auto& [language, table] : languages) {
+  const std::string english = languages["en"].text;
+  for (auto& [language, table] : languages) {
+    // The first line with a key wins, so English shows wherever a translation lags behind.
+    if (language != "en") table.text += "# English\n" + english;
     bakery.PublishText(fmt::format("Localization_{}/localization.csv", language), table.text);
   }
 }

@@ -19,7 +19,9 @@ constexpr int kWordsOfASentence = 4;
 
 LocalizationTable TableOf(const std::string& language) {
   const std::string path = "Localization_" + language + "/localization.csv";
-  return ParseLocalizationTable(Files::ReadData(path).value_or(""));
+  const std::string file = Files::ReadData(path).value_or("");
+  // The English texts that the bake puts after a language's own do not count as translated.
+  return ParseLocalizationTable(file.substr(0, file.find("# English\n")));
 }
 
 // The placeholders and tags of a text.

@@ -57,9 +57,7 @@ void Player::Restart() {
   game_.reset();
   game_.emplace(options);
   LocalizationManager& texts = LocalizationManager::I();
-  texts.OnTextMissing.Subscribe(&texts, [](std::string_view key) {
-    if (LocalizationManager::I().CurrentLocale() == "en") Log::Error("no text for \"{}\"", key);
-  });
+  texts.OnTextMissing.Subscribe(&texts, [](std::string_view key) { Log::Error("no text for \"{}\"", key); });
 }
 
 void Player::KillAndRestart() {
