@@ -3,6 +3,7 @@
 #include "cheats/cheat_commands.h"
 #include "level/game_manager.h"
 #include "level/level_task_controller.h"
+#include "meta/slots/slots_manager.h"
 #include "platform/gfx/stage.h"
 #include "platform/input/input.h"
 #include "platform/io/files.h"
@@ -54,6 +55,13 @@ void ActivateBonuses() {
   TransitionManager::I().RestartScene();
 }
 
+template <SlotPrizeType Prize>
+void SlotsPrize() {
+  SlotsManager::I().SpinWithPrize(Prize);
+}
+
+void SlotsLosePrize() { SlotsManager::I().SpinWithLose(); }
+
 struct Binding {
   char key;
   Place place;
@@ -72,6 +80,14 @@ constexpr Binding kBindings[] = {
     {'O', Place::Map, OpenLevels},
     {'M', Place::Map, ActivateBonuses},
     {'K', Place::Map, FillChest},
+    {'1', Place::Slots, SlotsPrize<SlotPrizeType::Boots>},
+    {'2', Place::Slots, SlotsPrize<SlotPrizeType::Axe>},
+    {'3', Place::Slots, SlotsPrize<SlotPrizeType::Shovel>},
+    {'4', Place::Slots, SlotsPrize<SlotPrizeType::Sword>},
+    {'5', Place::Slots, SlotsPrize<SlotPrizeType::Hammer>},
+    {'6', Place::Slots, SlotsPrize<SlotPrizeType::Pickaxe>},
+    {'7', Place::Slots, SlotsPrize<SlotPrizeType::Gem>},
+    {'8', Place::Slots, SlotsLosePrize},
 };
 
 }  // namespace

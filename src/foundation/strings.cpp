@@ -63,4 +63,6 @@ std::optional<float> ParseFloat(std::string_view text) {
   return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
+std::string MinutesAndSeconds(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
+
 }  // namespace Strings

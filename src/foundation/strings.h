@@ -21,4 +21,7 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
+// "01:35" for 95.
+std::string MinutesAndSeconds(int seconds);
+
 }  // namespace Strings

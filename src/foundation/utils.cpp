@@ -45,6 +45,10 @@ Routine Utils::FlyAlongArc(SceneObject* object, ArcFlight flight) {
   }
 }
 
+std::function<void(float)> Utils::Resizing(SceneObject& object, Vec2 from, Vec2 to) {
+  return [&object, from, to](float share) { object.SetSize(Lerp(from, to, share)); };
+}
+
 Routine AlphaExtensions::FadeAlpha(SceneObject* root, float targetAlpha, float duration) {
   std::vector<Graphic*> graphics = root->GetAllBelow<Graphic>();
   std::erase_if(graphics, [](const Graphic* graphic) { return !graphic->Object().IsActive(); });

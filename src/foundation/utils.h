@@ -36,6 +36,8 @@ inline Vec2 MultiplyVectors(Vec2 a, Vec2 b) { return a * b; }
 //
 //   co_await Utils::FlyAlongArc(icon, {.from = here, .to = there, .speed = 900});
 Routine FlyAlongArc(SceneObject* object, ArcFlight flight);
+// An `onProgress` that takes the object from one size to another on the way.
+std::function<void(float)> Resizing(SceneObject& object, Vec2 from, Vec2 to);
 
 }  // namespace Utils
 

@@ -1,5 +1,7 @@
 #include "hud/components.h"
 
+#include "hud/boosters/game_bonus_element.h"
+#include "hud/boosters/game_bonuses_ui_manager.h"
 #include "hud/game_gui_manager.h"
 #include "hud/panels/bonus_bar.h"
 #include "hud/panels/counters.h"
@@ -17,5 +19,6 @@ void RegisterHudComponents(ComponentRegistry& registry) {
   registry.Add<PanelResources, ResourceBlock, RedFade, PanelScore>();
   registry.Add<ResourceElementGUI, PopupResourceElementGUI, PopupScoreElementGUI>();
   registry.Add<PanelActionInfo, PanelNoResources, PanelPathBlocked>();
+  registry.Add<GameBonusesUIManager, GameBonusElement, PanelBonusDescription>();
   registry.Add<PanelStart, TaskBlock, PanelPause, PanelFinish>();
 }

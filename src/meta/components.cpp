@@ -1,5 +1,10 @@
 #include "meta/components.h"
 
+#include "meta/chest/flying_elements.h"
+#include "meta/chest/game_bonus_block.h"
+#include "meta/chest/game_bonus_panel.h"
+#include "meta/chest/game_bonuses_inventory_panel.h"
+#include "meta/chest/hint_panels.h"
 #include "meta/comics/comics_manager.h"
 #include "meta/comics/cutscenes_menu.h"
 #include "meta/extras/concepts_manager.h"
@@ -13,6 +18,9 @@
 #include "meta/menu/menu_manager.h"
 #include "meta/menu/panel_enter_name.h"
 #include "meta/menu/panel_select_player.h"
+#include "meta/slots/slot_item.h"
+#include "meta/slots/slot_prize_progress_item.h"
+#include "meta/slots/slots_manager.h"
 #include "meta/splash/splash_manager.h"
 #include "meta/trophies/award_screen_manager.h"
 #include "meta/trophies/award_shower.h"
@@ -24,6 +32,11 @@ void RegisterMetaComponents(ComponentRegistry& registry) {
   registry.Add<CloudObject, CloudController, ParallaxBackground, RollOfTheFieldController>();
   registry.Add("Map.CloudController", &Component::Make<Map::CloudController>);
   registry.Add<MenuManager, PanelCredits, PanelExtras, PanelSelectPlayer, ProfileItem, PanelEnterName>();
+  registry.Add<GameBonusBlock, GameBonusPanel, GameBonusPanelChest>();
+  registry.Add<GameBonusesInventoryPanel, GameBonusInventorySlotView, OpenGameBonusesPanelButton>();
+  registry.Add<FlyingChestElement, FlyingStarElement, FlyingPrizeElement>();
+  registry.Add<PanelBonusAppearHint, PanelOpenEquipment, PanelSlotsHint>();
+  registry.Add<SlotsManager, SlotItem, SlotPrize, SlotPrizeProgressItem, SlotTempStar, SlotTempGem>();
   registry.Add<AwardScreenManager, AwardUI, PanelAward, AwardShower, PanelGameAward>();
   registry.Add<ComicsManager, CutscenesMenuWindow, CutsceneItemView>();
 }

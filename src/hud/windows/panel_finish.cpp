@@ -1,6 +1,7 @@
 #include "hud/windows/panel_finish.h"
 
 #include "data/user_data.h"
+#include "foundation/strings.h"
 #include "hud/windows/panel_pause.h"
 #include "level/game_manager.h"
 #include "platform/anim/particles.h"
@@ -13,8 +14,7 @@ constexpr float kFirstStarDelay = 0.5f;
 constexpr float kStarInterval = 0.1f;
 
 std::string MinutesAndSeconds(float time) {
-  const long seconds = std::lround(time * 1000.0) / 1000;
-  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+  return Strings::MinutesAndSeconds(static_cast<int>(std::lround(time * 1000.0) / 1000));
 }
 
 }  // namespace

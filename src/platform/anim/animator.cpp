@@ -29,6 +29,7 @@ void Animator::Describe(Fields& fields) {
   std::string animation;
   FIELDS(animation, state_, speed, randomStart, realTime);
   ACTION(SetTrigger);
+  fields.Action("Play", this, &Animator::PlayFromStart);
   if (const Data* record = fields.Record()) {
     animation_ = &LoadAnimation((*record)["animation"]);
     if (state_.empty()) state_ = animation_->start;

@@ -31,6 +31,7 @@ class Animator : public Component {
   Event<const std::string&> OnEvent;
 
  private:
+  void PlayFromStart(const std::string& state) { Play(state); }
   struct Part {
     SceneObject* object;
     Vec2 position, scale;
