@@ -3,6 +3,7 @@
 #include "level/game_manager.h"
 #include "level/game_resource_manager.h"
 #include "level/level_task_controller.h"
+#include "meta/slots/slots_manager.h"
 #include "platform/io/files.h"
 #include "platform/io/preferences.h"
 #include "platform/ui/canvas.h"
@@ -122,6 +123,37 @@ TEST_F(Cheats, KeysOfTheMap) {
   EXPECT_EQ(StarsOf(20), 3);
   EXPECT_EQ(UserData::I().ComicsIsShown(7), levels == UserData::COUNT_LEVELS_IN_GAME);
   EXPECT_FALSE(UserData::I().ComicsIsShown(2));
+}
+
+TEST_F(Cheats, KeysAndRowOfTheSlotMachine) {
+  using enum SlotPrizeType;
+  const auto points = [] {
+    std::vector<int> all;
+    for (const SlotPrizeType prize : {Boots, Axe, Shovel, Sword, Hammer, Pickaxe, Gem})
+      all.push_back(UserData::I().GetSlotPrizeValue(prize));
+    return all;
+  };
+  for (const bool enabled : {false, true}) {
+    Start(enabled);
+    UserData::I().SetSlotsHintPanelShown(true);
+    // A first spin has an outcome of its own.
+    UserData::I().SetFirstSlotsSpin(false);
+    Visit(TransitionManager::ID_SCENE_SLOTS);
+    for (size_t key = 0; key < 8; ++key) {
+      std::vector<int> expected = points();
+      if (enabled && key < expected.size()) expected[key] += SlotsManager::kPrizeAmount;
+      player.Press(KeyOf(static_cast<char>('1' + key)));
+      EXPECT_EQ(SlotsManager::I().IsIdle(), !enabled);
+      ASSERT_TRUE(player.PassUntil([] { return SlotsManager::I().IsIdle(); }));
+      EXPECT_EQ(points(), expected) << "key " << key + 1;
+    }
+  }
+  const int before = points().front();
+  OpenPanel();
+  EXPECT_THAT(Rows(), ElementsAre("Upgrade all meta items"));
+  Choose("Upgrade all meta items");
+  Choose("Upgrade all meta items");
+  EXPECT_EQ(points().front(), before + 1998);
 }
 
 TEST_F(Cheats, TheHiddenOverlayTakesNoTapsButItsToggles) {
