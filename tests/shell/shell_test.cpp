@@ -2,6 +2,7 @@
 #include "data/text/localization_manager.h"
 #include "foundation/sound/audio_manager.h"
 #include "foundation/sound/sound.h"
+#include "foundation/windows/window_manager.h"
 #include "platform/gfx/display.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
@@ -25,7 +26,7 @@ class Shell : public GameTest {
   void SetUp() override {
     for (const std::string file : {"10_menu.json", "12_level.json"}) {
       PutData("Scenes/" + file, R"({"name": "Bare", "objects": [{"template": "services"},
-        {"template": "ui/languages"}, {"template": "ui/windows"}, {"template": "ui/fader"},
+        {"template": "ui/languages"}, {"template": "ui/windows", "children": [{"template": "ui/panel_settings"}]}, {"template": "ui/fader"},
         {"name": "Click", "Sound": {"clip": "Sfx/buttonclick", "DoLoop": true}}]})");
     }
     Start();
@@ -84,7 +85,7 @@ TEST_F(Shell, ALoopingSoundEndsOnlyWhenStopped) {
 TEST_F(Shell, AFailedSaveOfTheSettingsIsAnError) {
   std::filesystem::remove_all(options.saveFolder);
   std::ofstream(options.saveFolder) << "a file is in the folder's place";
-  World::I().FindFirst<PanelSettings>()->Ok();
+  ZMT_WindowManager::I().Panel<PanelSettings>().Ok();
   EXPECT_TRUE(log.TakeError("The settings could not be saved"));
   std::filesystem::remove(options.saveFolder);
 }
