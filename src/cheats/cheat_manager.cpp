@@ -92,6 +92,10 @@ constexpr Binding kBindings[] = {
 
 }  // namespace
 
+void CheatManager::OpenLevelWithoutStars() {
+  if (CurrentPlace() == Place::Level) OpenLevelWithStars<0>();
+}
+
 void CheatManager::OnUpdate() {
   if (!ProjectSettings::I().isCheatEnabled) return;
   const Input& input = Service<Input>();

@@ -6,4 +6,6 @@
 class CheatManager : public GlobalSingletonBehaviour<CheatManager> {
  public:
   void OnUpdate() override;
+  // Finishes the running level without a star. No key is bound to it.
+  static void OpenLevelWithoutStars();
 };

@@ -1,3 +1,4 @@
+#include "cheats/cheat_manager.h"
 #include "data/saves/player_profile_manager.h"
 #include "data/user_data.h"
 #include "level/game_manager.h"
@@ -103,6 +104,11 @@ TEST_F(Cheats, KeysOfALevel) {
     Press(static_cast<char>('2' + stars));
     EXPECT_EQ(StarsOf(2), stars);
   }
+  Play(4);
+  CheatManager::OpenLevelWithoutStars();
+  player.Pass(5);
+  EXPECT_TRUE(LevelPlayer::Finished());
+  EXPECT_EQ(StarsOf(4), 0);
   for (const auto& [from, key, to] : {std::tuple(3, 'N', 4), {6, 'B', 5}, {1, 'B', 1}}) {
     Play(from);
     Press(key);
@@ -111,18 +117,27 @@ TEST_F(Cheats, KeysOfALevel) {
   }
 }
 
-TEST_F(Cheats, KeysOfTheMap) {
-  Start(true);
-  Visit(kMap);
-  Press('K');
-  EXPECT_EQ(UserData::I().GetEarnedStars(), 5);
-  Press('M');
-  EXPECT_EQ(GameBonusesManager::I().GetActiveBonuses().size(), 8u);
-  Press('O');
-  const int levels = static_cast<int>(Files::ListData("Levels").size());
-  EXPECT_EQ(StarsOf(20), 3);
-  EXPECT_EQ(UserData::I().ComicsIsShown(7), levels == UserData::COUNT_LEVELS_IN_GAME);
-  EXPECT_FALSE(UserData::I().ComicsIsShown(2));
+TEST_F(Cheats, KeysOfBothMaps) {
+  for (const int map : {kMap, TransitionManager::ID_SCENE_MAP_EXTRA}) {
+    SCOPED_TRACE(map);
+    Start(true);
+    // A profile of its own for each map, so that each starts from nothing.
+    PlayerProfileManager::I().CreateProfile(fmt::format("Map {}", map));
+    PlayerProfileManager::I().SetCurrentProfile(fmt::format("Map {}", map), true);
+    Visit(map);
+    Press('K');
+    EXPECT_EQ(UserData::I().GetEarnedStars(), 5);
+    const std::size_t running = GameBonusesManager::I().GetActiveBonuses().size();
+    Press('M');
+    EXPECT_EQ(GameBonusesManager::I().GetActiveBonuses().size(), 8u);
+    EXPECT_LT(running, 8u);
+    Press('O');
+    const int levels = static_cast<int>(Files::ListData("Levels").size());
+    EXPECT_EQ(StarsOf(20), 3);
+    EXPECT_EQ(UserData::I().ComicsIsShown(5), levels >= 40);
+    EXPECT_EQ(UserData::I().ComicsIsShown(7), levels == UserData::COUNT_LEVELS_IN_GAME);
+    EXPECT_FALSE(UserData::I().ComicsIsShown(2));
+  }
 }
 
 TEST_F(Cheats, KeysAndRowOfTheSlotMachine) {
