@@ -8,5 +8,5 @@
 void RegisterGuidesComponents(ComponentRegistry& registry) {
   registry.Add<GuideManager, PanelGuide, GuideNavButton, PanelGuideView, ContinueGame>();
   registry.Add<VideoGuidesController, VideoGuidesPresenter, VideoLoader, PrepareGuide>();
-  registry.Add<SwitchGuideMode, TutorialLinkButton>();
+  registry.Add<SwitchGuideMode, TutorialLinkButton, VideoPlayerController, Test>();
 }

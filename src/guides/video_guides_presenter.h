@@ -28,3 +28,9 @@ class VideoGuidesPresenter : public Component {
   SceneObject* _position = nullptr;
   VideoGuidesController* _controller = nullptr;
 };
+
+// Marks the object that shows a guide's video; the video player on it does the work.
+class VideoPlayerController : public Component {};
+
+// A marker that does nothing.
+class Test : public Component {};
