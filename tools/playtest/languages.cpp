@@ -30,6 +30,22 @@ std::multiset<std::string> MarksOf(const std::string& text) {
   return {std::sregex_token_iterator(text.begin(), text.end(), mark), std::sregex_token_iterator()};
 }
 
+// No text may leave its box, nor shrink below this to stay in it.
+constexpr float kSmallestText = 28;
+
+// A task's line in the level, with the largest count that a level shows.
+void CheckTaskLines(const std::string& language, const LocalizationTable& table) {
+  SceneObject& line = Template::Named("hud/task_line").InstantiateInactive();
+  Text& letters = line.Require<Text>();
+  for (const auto& [key, text] : table) {
+    if (!key.starts_with("task_")) continue;
+    letters.text = text + " (10/10)";
+    if (letters.Overflows() || letters.FittedSize() < kSmallestText)
+      Log::Error("{} ({}): \"{}\" does not fit its task line", key, language, text);
+  }
+  line.Destroy();
+}
+
 void CheckTable(const std::string& language, const LocalizationTable& table,
                 const LocalizationTable& english) {
   const auto fail = [&](const std::string& key, const char* fault) {
@@ -54,6 +70,7 @@ void CheckTable(const std::string& language, const LocalizationTable& table,
     }
   }
   label.Destroy();
+  CheckTaskLines(language, table);
 }
 
 // Reaches the labels of closed windows too.
@@ -67,7 +84,8 @@ void CheckFixedLabels(const SceneObject& root, const std::string& language, cons
       continue;
     }
     label->text = text->second;
-    if (label->Overflows()) Log::Error("{} ({}): \"{}\" does not fit", item->stringId, language, label->text);
+    if (label->Overflows() || label->FittedSize() < kSmallestText)
+      Log::Error("{} ({}): \"{}\" does not fit", item->stringId, language, label->text);
   }
 }
 
