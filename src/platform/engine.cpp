@@ -1,5 +1,7 @@
 #include "platform/engine.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr std::chrono::microseconds kShortestFrame(1'000'000 / 60);
+constexpr int kMappedAllocation = 1 << 20;
 
 volatile std::sig_atomic_t signalled = 0;
 
@@ -28,6 +31,9 @@ struct RunningEngine {
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  // Decoded pictures are large and short-lived. Left to itself the allocator soon keeps them in its
+  // heap, where their room stays taken after they are freed; mapped apart, it goes back at once.
+  mallopt(M_MMAP_THRESHOLD, kMappedAllocation);
   for (const std::filesystem::path& folder : options_.dataFolders) {
     if (!std::filesystem::is_directory(folder)) {
       throw std::runtime_error("the game data folder " + folder.string() + " is missing");

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <ranges>
 
 #include "data/user_data.h"
@@ -158,6 +159,39 @@ double MapLoad(const EngineOptions& options) {
   });
 }
 
+struct CampaignMemory {
+  long peak = 0, growthPercent = 0;
+};
+
+// A whole campaign, in a program of its own so that the memory is the campaign's alone: the peak, and
+// how much more it holds after the last level than after the tenth.
+CampaignMemory MeasureCampaign(const EngineOptions& options) {
+  const TemporaryFolder saves;
+  int pipe[2];
+  if (::pipe(pipe) != 0) throw PlaytestFailure("no pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pipe[1], STDOUT_FILENO);
+    close(pipe[0]);
+    close(pipe[1]);
+    execl("/proc/self/exe", "playtest", "campaign", "--data-dir", options.dataFolders.back().c_str(),
+          "--save-dir", saves.path.c_str(), nullptr);
+    _exit(EXIT_FAILURE);
+  }
+  close(pipe[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t got; (got = read(pipe[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+  close(pipe[0]);
+  int status = 1;
+  if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0)
+    throw PlaytestFailure("the campaign failed");
+  const nlohmann::json figures = nlohmann::json::parse(output.substr(output.rfind("\n{") + 1));
+  const double tenth = figures.at("held_mb_level_10"), last = figures.at("held_mb_last_level");
+  return {.peak = figures.at("peak_mb_last_level"),
+          .growthPercent = tenth > 0 ? std::lround(100 * (last - tenth) / tenth) : 0};
+}
+
 EngineOptions AtFullSize(EngineOptions options) {
   options.width = kWidth;
   options.height = kHeight;
@@ -181,9 +215,12 @@ void RunBench(const EngineOptions& options) {
   const double firstFrame = FirstFrameExtra(options);
   const auto [number, source] = BusiestLevel();
   const PlayFigures play = MeasurePlay(AtFullSize(options), number, source.walkthrough);
+  const double mapLoad = MapLoad(AtFullSize(options));
+  const CampaignMemory memory = MeasureCampaign(options);
   fmt::print(R"({{"level": {}, "frame_ratio": {:.2f}, "realtime_factor": {:.0f}, "worst_logic_ms": {:.2f}, )"
-             R"("first_frame_extra_ms": {:.0f}, "level_load_ms": {:.0f}, "map_load_ms": {:.0f}}})"
+             R"("first_frame_extra_ms": {:.0f}, "level_load_ms": {:.0f}, "map_load_ms": {:.0f}, )"
+             R"("peak_rss_mb": {}, "rss_growth_percent": {}}})"
              "\n",
-             number, play.frameRatio, play.realtimeFactor, play.worstLogic, firstFrame, play.load,
-             MapLoad(AtFullSize(options)));
+             number, play.frameRatio, play.realtimeFactor, play.worstLogic, firstFrame, play.load, mapLoad,
+             memory.peak, memory.growthPercent);
 }

@@ -1,5 +1,8 @@
 // A new player's whole evening, by taps alone.
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "data/level/level_parser.h"
 #include "data/user_data.h"
@@ -33,6 +36,15 @@ long PeakMegabytes() {
   return usage.ru_maxrss / 1024;
 }
 
+long HeldMegabytes() {
+  long pages = 0, resident = 0;
+  if (std::FILE* file = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(file);
+  }
+  return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
 // What each award lacks for its last tier; negative once that is passed.
 Counts Lacking() {
   Counts lacking;
@@ -60,9 +72,13 @@ class Campaign {
     int played = 0;
     while (played < kLastLevel && LevelParser::Exists(played + 1)) {
       Play(++played);
-      if (played == 10) peakAfterTen_ = PeakMegabytes();
+      if (played == 10) {
+        peakAfterTen_ = PeakMegabytes();
+        heldAfterTen_ = HeldMegabytes();
+      }
     }
     const long peakAtEnd = PeakMegabytes();
+    const long heldAtEnd = HeldMegabytes();
     const int replays = played == kLastLevel ? Collect() : 0;
     player_.Tap("Trophies");
     ReadOnUntil([] { return Scene() == TransitionManager::ID_SCENE_TROPHIES; });
@@ -72,9 +88,10 @@ class Campaign {
     for (int number = 1; number <= kComics; ++number) read += UserData::I().GetComicsReadStatus(number);
     const bool collector = AwardHandler::I().AllAwardsUnlocked();
     fmt::print(
-        R"({{"levels": {}, "comics": {}, "replays": {}, "collector": {}, "peak_mb_level_10": {}, "peak_mb_last_level": {}}})"
+        R"({{"levels": {}, "comics": {}, "replays": {}, "collector": {}, "peak_mb_level_10": {}, "peak_mb_last_level": {}, )"
+        R"("held_mb_level_10": {}, "held_mb_last_level": {}}})"
         "\n",
-        played, read, replays, collector, peakAfterTen_, peakAtEnd);
+        played, read, replays, collector, peakAfterTen_, peakAtEnd, heldAfterTen_, heldAtEnd);
     if (played == kLastLevel && !collector)
       throw PlaytestFailure("the collector's trophy is out of reach:" + LackingInWords());
   }
@@ -176,7 +193,7 @@ class Campaign {
 
   Player player_;
   std::map<int, Counts> gains_;
-  long peakAfterTen_ = 0;
+  long peakAfterTen_ = 0, heldAfterTen_ = 0;
 };
 
 }  // namespace

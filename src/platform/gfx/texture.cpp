@@ -78,12 +78,16 @@ void Texture::Write(PixelRect area, std::span<const std::uint8_t> rgba, int pitc
 }
 
 Surface Texture::Decode() {
-  const std::string bytes = read_ ? read_() : "";
-  if (!MeasurePicture(bytes)) return nullptr;
-  const Surface picture(
-      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+  Surface picture;
+  {
+    const std::string bytes = read_ ? read_() : "";
+    if (!MeasurePicture(bytes)) return nullptr;
+    picture.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+  }
   if (!picture) return nullptr;
   opaque_ = picture->format->Amask == 0 && !picture->format->palette && !SDL_HasColorKey(picture.get());
+  // Most pages are decoded as RGBA already, and a copy of a whole page is costly.
+  if (picture->format->format == SDL_PIXELFORMAT_RGBA32) return picture;
   return Surface(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
