@@ -19,13 +19,13 @@ void ShootScenes(const EngineOptions& options, const std::filesystem::path& fold
 
 void TakeShots(const EngineOptions& options, const std::filesystem::path& scriptFolder,
                const std::filesystem::path& folder) {
-  // Levels last: one that is still being laid out stops the run.
   ShootObjects(options, folder);
   ShootScenes(options, folder);
-  ShootLevels(options, folder);
   // The scripts know the way to every window.
   for (const auto& script : std::filesystem::directory_iterator(scriptFolder)) {
     if (script.path().extension() == ".play")
       RunScript(script.path(), options, folder / script.path().stem());
   }
+  // Levels last: one that is still being laid out stops the run.
+  ShootLevels(options, folder);
 }
