@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How long a script waits for a text that it cannot read in the language being played.
+constexpr float kReadingTime = 1.5f;
+
 // The words of one line, taken from the left.
 class Words {
  public:
@@ -63,8 +66,11 @@ bool IsNow(Player& player, Words words) {
   if (state == "shown") return !Player::FindAll(name).empty();
   if (state == "on") return Any<Toggle>(name, [](Toggle& toggle) { return toggle.IsOn(); });
   if (state == "text") {
-    return Any<Text>(name,
-                     [part = words.Rest()](Text& text) { return text.text.find(part) != std::string::npos; });
+    // Scripts quote the English texts; in another language they only ask for the label.
+    const bool english = player.options.language.empty() || player.options.language == "en";
+    return Any<Text>(name, [part = words.Rest(), english](Text& text) {
+      return !english || text.text.find(part) != std::string::npos;
+    });
   }
   if (state == "slider") {
     return Any<Slider>(name,
@@ -200,6 +206,12 @@ class ScriptRun {
     if (!player_.PassUntil([&] { return IsNow(player_, Words(state)); }, seconds)) {
       throw PlaytestFailure("it does not hold in the scene " + Scenes::I().CurrentName());
     }
+    // A text that cannot be read in another language is waited for by time instead.
+    if (seconds > 0 && !Speaks("en") && Words(state).Word() == "text") player_.Pass(kReadingTime);
+  }
+
+  bool Speaks(const std::string& language) const {
+    return player_.options.language == language || (player_.options.language.empty() && language == "en");
   }
 
   void Record() {

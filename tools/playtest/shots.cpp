@@ -21,11 +21,17 @@ void TakeShots(const EngineOptions& options, const std::filesystem::path& script
                const std::filesystem::path& folder) {
   ShootObjects(options, folder);
   ShootScenes(options, folder);
-  // The scripts know the way to every window.
+  // The scripts know the way to every window. One that fails leaves a picture of where it stopped.
+  std::string failures;
   for (const auto& script : std::filesystem::directory_iterator(scriptFolder)) {
-    if (script.path().extension() == ".play")
+    if (script.path().extension() != ".play") continue;
+    try {
       RunScript(script.path(), options, folder / script.path().stem());
+    } catch (const PlaytestFailure& failure) {
+      failures += fmt::format("\n{}", failure.what());
+    }
   }
   // Levels last: one that is still being laid out stops the run.
   ShootLevels(options, folder);
+  if (!failures.empty()) throw PlaytestFailure("these scripts failed:" + failures);
 }
