@@ -81,6 +81,7 @@ void GameBonusPanel::SetActiveChests(bool value) {
 
 void GameBonusPanel::OnClick(GameBonusPanelChest* chest) {
   if (std::exchange(chestSelected, true)) return;
+  chest->SetPosition(normalChestPosition);
   chest->SetOpenState(true);
   SetActiveTitle(false);
   StartRoutine(GameBonusesManager::I().DrawChest() ? WinChest(chest) : EmptyChest(chest));
