@@ -1,7 +1,13 @@
+#include "data/saves/player_profile_manager.h"
 #include "data/user_data.h"
+#include "hud/boosters/game_bonus_element.h"
+#include "hud/boosters/game_bonuses_ui_manager.h"
 #include "level/game_manager.h"
+#include "meta/chest/game_bonuses_inventory_service.h"
 #include "meta/slots/slots_manager.h"
+#include "platform/gfx/sprite.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "playtest/level_player.h"
 #include "playtest/player.h"
@@ -227,6 +233,108 @@ TEST_F(Rewards, FastTapsNeverPayTwiceChargeTwiceOrHang) {
   QuickTaps(player.Reach("Close"), 4);
   ASSERT_TRUE(Reaches(kMap));
   EXPECT_EQ(Gems(), before);
+}
+
+TEST_F(Rewards, TheOtherChestsShowWhatElseCouldHaveBeenInThem) {
+  using Types = GameBonus::GameBonusTypes;
+  // Only the one kind that never shows as a fake is left to draw.
+  RandomBlock<Types> prizes({Types::CharacterMoveSpeed, Types::CharacterWorkSpeed});
+  prizes.Items = {Types::LevelBonusDuration};
+  const auto fake = [](int chest) -> std::optional<std::string> {
+    const auto found = Player::FindAll(fmt::format("Chest{}/FakePrize", chest + 1));
+    if (found.empty()) return std::nullopt;
+    return found[0]->Require<Image>().sprite.Name();
+  };
+  const auto dusty = [](int chest) { return Shown(fmt::format("Chest{}/Dust", chest + 1)); };
+  for (const bool won : {true, false}) {
+    for (int picked = 0; picked < 3; ++picked) {
+      SCOPED_TRACE(fmt::format("{} {}", won ? "won" : "empty", picked));
+      UserData::I().SetPrizeRandomBlock(prizes);
+      RandomBlock<bool> chests({true, false});
+      chests.Items = {won};
+      UserData::I().SetChestRandomBlock(chests);
+      GameBonusesManager::I().Clear();
+      FullChest();
+      player.Tap("StarChest/FullChest");
+      player.Tap(fmt::format("Chest{}", picked + 1));
+      player.Pass(1);
+      std::set<std::string> kinds = {won ? "boosters/LevelBonusDuration" : ""};
+      for (int chest = 0, other = 0; chest < 3; ++chest) {
+        if (chest == picked) {
+          EXPECT_EQ(dusty(chest), !won);
+          EXPECT_FALSE(fake(chest));
+          continue;
+        }
+        const bool showsFake = !won || other++ == 0;
+        EXPECT_EQ(dusty(chest), !showsFake) << chest;
+        ASSERT_EQ(fake(chest).has_value(), showsFake) << chest;
+        if (!showsFake) continue;
+        EXPECT_NE(*fake(chest), "boosters/LevelBonusDuration");
+        EXPECT_TRUE(kinds.insert(*fake(chest)).second) << *fake(chest);
+      }
+      EXPECT_EQ(kinds.size(), won ? 2u : 3u);
+      player.Pass(12);
+    }
+  }
+}
+
+TEST_F(Rewards, BoosterIconsCountDownInColourAndGiveWayWhenTheyRunOut) {
+  using enum GameBonus::GameBonusTypes;
+  Visit(kMap);
+  UserData::I().SetGameBonuses({GameBonus(Market, 361), GameBonus(EnemyCost, 2), GameBonus(BuildsCost, 180)});
+  GameBonusesManager::I().Clear();
+  GameBonusesUIManager::I().UpdateBonuses();
+  const auto shown = [] {
+    std::vector<std::string> icons;
+    for (const SceneObject* icon : Player::FindAll("Boosters/Icons/Booster")) {
+      const Text& time = *Player::FindAll(icon->Name() + "/Time").at(icons.size())->GetBelow<Text>();
+      const char* shade = time.color.g > time.color.r ? "green" : time.color.g < 0.5f ? "red" : "orange";
+      icons.push_back(fmt::format("{} {}", time.text, shade));
+    }
+    return icons;
+  };
+  const auto tick = [&] {
+    const std::string before = shown().at(0);
+    ASSERT_TRUE(player.PassUntil([&] { return shown().at(0) != before; }, 1.1f));
+  };
+  EXPECT_THAT(shown(), testing::ElementsAre("06:01 green", "00:02 red", "03:00 orange"));
+  tick();
+  EXPECT_THAT(shown(), testing::ElementsAre("06:00 green", "00:01 red", "02:59 red"));
+  tick();
+  player.Frames();
+  EXPECT_TRUE(Shown("Expired"));
+  player.Pass(0.4f);
+  EXPECT_THAT(shown(), testing::ElementsAre("05:59 orange", "02:58 red"));
+  for (int extension = 0; extension < 4; ++extension) GameBonusesManager::I().StartBonus(Market);
+  GameBonusesUIManager::I().UpdateBonuses();
+  EXPECT_THAT(shown(), testing::ElementsAre("30:00 green", "02:58 red"));
+}
+
+TEST_F(Rewards, TheBagKeepsItsOrderAndCapsEachKind) {
+  using enum GameBonus::GameBonusTypes;
+  GameBonusesInventoryService bag(3);
+  for (const auto kind : {Market, EnemyCost, BuildsCost}) bag.AddAmount(1, kind);
+  bag.SubstractAmount(1, EnemyCost);
+  bag.SubstractAmount(1, TwoWorkers);
+  bag.AddAmount(5, LevelBonusCooldown);
+  bag.AddAmount(2, Market);
+  const std::vector<GameBonusInventorySlot> expected = {{.Amount = 3, .Type = Market},
+                                                        {.Amount = 3, .Type = LevelBonusCooldown},
+                                                        {.Amount = 1, .Type = BuildsCost}};
+  EXPECT_EQ(bag.Slots(), expected);
+  EXPECT_EQ(UserData::I().GetGameBonusesInvertorySlots(), expected);
+  EXPECT_EQ(GameBonusesInventoryService(3).Slots(), expected);
+}
+
+TEST_F(Rewards, TheTakePrizeHintShowsOnceAndOnlyWithTutorials) {
+  bool first = true;
+  for (const bool tutorials : {false, true, true}) {
+    PlayerProfileManager::I().Settings().SetValue("TutorialsEnabled", tutorials);
+    FullChest();
+    EXPECT_EQ(Shown("PanelTakePrizeHint"), tutorials && first);
+    EXPECT_EQ(UserData::I().TakePrizeHintShowed(), tutorials);
+    first = first && !tutorials;
+  }
 }
 
 }  // namespace
