@@ -337,4 +337,17 @@ TEST_F(Rewards, TheTakePrizeHintShowsOnceAndOnlyWithTutorials) {
   }
 }
 
+TEST_F(Rewards, StarsOfALevelOnTheOtherMapLightTheirSlotsWithoutAFlight) {
+  GameBonusesProgressManager::I().AddStars(3, 55);
+  player.GoToScene(kMap);
+  EXPECT_FALSE(player.PassUntil([] { return Shown("FlyingStar"); }, 3));
+  EXPECT_EQ(Player::FindAll("StarChest/Shelf/Slot3").at(0)->Require<Image>().sprite.Name(),
+            "boosters/star_lit");
+  EXPECT_EQ(Player::FindAll("StarChest/Shelf/Slot4").at(0)->Require<Image>().sprite.Name(),
+            "boosters/star_unlit");
+  GameBonusesProgressManager::I().AddStars(2, 4);
+  Visit(kMap);
+  EXPECT_TRUE(player.PassUntil([] { return Shown("StarChest/FullChest"); }));
+}
+
 }  // namespace
