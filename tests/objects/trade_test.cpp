@@ -2,7 +2,6 @@
 #include "objects/object_fixture.h"
 #include "objects/trade/credence_object.h"
 #include "objects/trade/market_place_object.h"
-#include "progress/game_bonuses_manager.h"
 
 namespace {
 
@@ -115,22 +114,6 @@ TEST_F(TradeTest, BushesArePlantedOnceAndPickedAgainAndAgain) {
     EXPECT_EQ(Rules().Scores(), 20 * food);
     EXPECT_EQ(Stock(Wood), wood);
   }
-}
-
-TEST_F(TradeTest, BoostersCheapenProducersAndEnemiesAndEnrichMarkets) {
-  const std::string things =
-      "upgrades farm 3\nby farm=farm02 -400,170 drop -220,120\n"
-      "by market=market_place01 100,170\non golem=enemy_golem01 500,0";
-  BootWith("act_take_key01", things);
-  using enum GameBonus::GameBonusTypes;
-  for (const auto booster : {BuildsCost, EnemyCost, Market}) GameBonusesManager::I().StartBonus(booster);
-  BootWith("act_take_key01", things);
-  // A quarter of 14 and of 11, each taken from the first kind on.
-  Work("farm");
-  EXPECT_EQ(std::tuple(Gained(Wood), Gained(Stone), Gained(Gold)), std::tuple(-2, -4, -2));
-  Work("golem");
-  EXPECT_EQ(Gained(Food), -1);
-  EXPECT_EQ(Gain("market"), 3);
 }
 
 }  // namespace

@@ -12,20 +12,21 @@
 // Boots a small level from source text, to be played by real taps. An error in the log fails the test.
 class LevelTest : public testing::Test {
  protected:
-  // It borrows the first level's background.
+  // It borrows the background of the level whose number it takes.
   static constexpr int kNumber = 1;
 
   ~LevelTest() override { EXPECT_EQ(player.log.errors, std::vector<std::string>()); }
 
-  void PutLevelFile(const std::string& text) const {
-    std::filesystem::create_directories(overlay.path / "Levels/Level01");
-    std::ofstream(overlay.path / "Levels/Level01/Level.txt") << text;
+  void PutLevelFile(const std::string& text, int number = kNumber) const {
+    const std::filesystem::path folder = overlay.path / fmt::format("Levels/Level{:02}", number);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Level.txt") << text;
   }
 
-  void Boot(const std::string& source, int mode = 0) {
-    PutLevelFile(levels::LevelFile(levels::Parse(source)));
+  void Boot(const std::string& source, int mode = 0, int number = kNumber) {
+    PutLevelFile(levels::LevelFile(levels::Parse(source)), number);
     player.Restart();
-    level.emplace(player, kNumber, mode);
+    level.emplace(player, number, mode);
   }
 
   static GameManager& Rules() { return GameManager::I(); }

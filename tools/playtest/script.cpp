@@ -10,6 +10,7 @@
 #include "platform/audio/audio.h"
 #include "platform/gfx/stage.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -70,6 +71,11 @@ bool IsNow(Player& player, Words words) {
     const bool english = player.options.language.empty() || player.options.language == "en";
     return Any<Text>(name, [part = words.Rest(), english](Text& text) {
       return !english || text.text.find(part) != std::string::npos;
+    });
+  }
+  if (state == "sprite") {
+    return Any<Image>(name, [part = words.Rest()](Image& image) {
+      return image.sprite && image.sprite.Name().find(part) != std::string::npos;
     });
   }
   if (state == "slider") {

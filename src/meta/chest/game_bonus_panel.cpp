@@ -60,7 +60,7 @@ void GameBonusPanelChest::SlideAway() { slide->PlayForward(); }
 void GameBonusPanel::Describe(Fields& fields) {
   FIELDS(chests, prizeEndPoint, flyingPrize, _finalFlyingPrizePoint, title, prizeDescription,
          normalChestPosition);
-  FIELDS(flyingChestParent, prizeCard, onWin, onPrizeShown);
+  FIELDS(flyingChestParent, prizeCard, emptyNote, onWin, onPrizeShown);
   fields.Action("OnClick", this, &GameBonusPanel::PickByIndex);
 }
 
@@ -71,6 +71,7 @@ void GameBonusPanel::Reset() {
   }
   flyingPrize->Object().SetActive(false);
   prizeCard->SetActive(false);
+  emptyNote->SetActive(false);
   SetActiveTitle(false);
   chestSelected = readyToSkip = false;
 }
@@ -81,6 +82,7 @@ void GameBonusPanel::SetActiveChests(bool value) {
 
 void GameBonusPanel::OnClick(GameBonusPanelChest* chest) {
   if (std::exchange(chestSelected, true)) return;
+  chest->SetPosition(normalChestPosition);
   chest->SetOpenState(true);
   SetActiveTitle(false);
   StartRoutine(GameBonusesManager::I().DrawChest() ? WinChest(chest) : EmptyChest(chest));
@@ -115,6 +117,7 @@ Routine GameBonusPanel::EmptyChest(GameBonusPanelChest* chest) {
   AudioWrapper::I().PlaySfx("chest_empty");
   chest->PlayEmptyEffect();
   OpenOthers(chest, chests.size(), {});
+  emptyNote->SetActive(true);
   co_await Seconds(kLookTime);
   SlideChestsAway();
   co_await Seconds(kSlideTime);

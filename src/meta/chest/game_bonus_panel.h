@@ -71,6 +71,8 @@ class GameBonusPanel : public Component {
   Text* prizeDescription = nullptr;
   // What the description is written on.
   SceneObject* prizeCard = nullptr;
+  // Says that the picked chest held nothing.
+  SceneObject* emptyNote = nullptr;
   // For the window's own flourishes.
   Event<> onWin, onPrizeShown;
   float normalChestPosition = 0;

@@ -47,7 +47,8 @@ void SlotPrizeProgressItem::UpdateView(int value, bool withEffects) {
   tempStar->Object().SetActive(false);
 
   const SlotUtils::ToolProgress progress = SlotUtils::ProgressOf(value);
-  UpdateProgressDesc(progress.level * INCREMENT_LEVEL_BONUS);
+  // With effects the new bonus is told once it has been earned on the screen.
+  if (!withEffects || progress.level == lastLevel) UpdateProgressDesc(progress.level * INCREMENT_LEVEL_BONUS);
   if (progress.level == SlotUtils::kTopLevel && lastLevel == SlotUtils::kTopLevel) return;
   if (withEffects) {
     effects_ = StartRoutine(UpdateWithEffects(progress));
@@ -59,7 +60,10 @@ void SlotPrizeProgressItem::UpdateView(int value, bool withEffects) {
 }
 
 Routine SlotPrizeProgressItem::UpdateWithEffects(SlotUtils::ToolProgress progress) {
-  if (progress.level > static_cast<int>(stars.size()) - GetCountEmptyStars()) {
+  const int oldLevel = static_cast<int>(stars.size()) - GetCountEmptyStars();
+  if (progress.level > oldLevel) {
+    const int oldCost = SlotUtils::kFirstLevelCost + SlotUtils::kCostStep * oldLevel;
+    progressValueText->text = fmt::format("{0}/{0}", oldCost);
     progressBar->fill = 1;
     MoveEdgeToFill();
     barFillEffect->Play();
@@ -70,6 +74,7 @@ Routine SlotPrizeProgressItem::UpdateWithEffects(SlotUtils::ToolProgress progres
     ShowBar(progress);
     co_await Seconds(kDescriptionDelay);
     textDescrEffect->Play();
+    UpdateProgressDesc(progress.level * INCREMENT_LEVEL_BONUS);
   } else {
     const float oldFill = progressBar->fill;
     ShowBar(progress);

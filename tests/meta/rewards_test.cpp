@@ -1,0 +1,353 @@
+#include "data/saves/player_profile_manager.h"
+#include "data/user_data.h"
+#include "hud/boosters/game_bonus_element.h"
+#include "hud/boosters/game_bonuses_ui_manager.h"
+#include "level/game_manager.h"
+#include "meta/chest/game_bonuses_inventory_service.h"
+#include "meta/slots/slots_manager.h"
+#include "platform/gfx/sprite.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "playtest/level_player.h"
+#include "playtest/player.h"
+#include "progress/game_bonuses_manager.h"
+#include "progress/game_bonuses_progress_manager.h"
+#include "progress/slot_income_manager.h"
+#include "shell/transition_manager.h"
+
+namespace {
+
+using Phase = SlotsManager::SpinIteration;
+using Kind = InputEvent::Kind;
+constexpr int kMenu = TransitionManager::ID_SCENE_MENU, kMap = TransitionManager::ID_SCENE_MAP,
+              kSlots = TransitionManager::ID_SCENE_SLOTS;
+constexpr std::array kCounters = {SlotPrizeType::Boots, SlotPrizeType::Axe,    SlotPrizeType::Shovel,
+                                  SlotPrizeType::Sword, SlotPrizeType::Hammer, SlotPrizeType::Pickaxe,
+                                  SlotPrizeType::Gem};
+
+// A new player from the menu, with ten gems, at the chest and the slot machine, played by real taps.
+class Rewards : public testing::Test {
+ protected:
+  Rewards() {
+    Visit(kMenu);
+    UserData::I().SetGameModePanelShown(true);
+  }
+  ~Rewards() override { EXPECT_EQ(player.log.errors, std::vector<std::string>()); }
+
+  void Visit(int scene) {
+    player.GoToScene(scene);
+    player.Pass(3);
+  }
+  [[nodiscard]] bool Reaches(int scene) {
+    return player.PassUntil([scene] { return Scenes::I().CurrentIndex() == scene; }) &&
+           (player.Pass(2), true);
+  }
+  // Taps so fast that nothing is at rest: a press and a release in the next frame.
+  void QuickTaps(Vec2 point, int count) {
+    for (int tap = 0; tap < count; ++tap) {
+      player.Post({Kind::PointerDown, point});
+      player.Post({Kind::PointerUp, point});
+    }
+  }
+
+  static int Gems() { return UserData::I().GetSlotPrizeValue(SlotPrizeType::Gem); }
+  // Every gem and tool point: a spin takes one, and a win gives three.
+  static int Wealth() {
+    int all = 0;
+    for (const SlotPrizeType counter : kCounters) all += UserData::I().GetSlotPrizeValue(counter);
+    return all;
+  }
+  static bool Idle() { return SlotsManager::I().IsIdle(); }
+  static bool PrizeFlies() { return SlotsManager::I().Iteration() == Phase::Ready && !Idle(); }
+  static bool AllAlike() {
+    const auto& symbols = SlotsManager::I().EndItems();
+    return std::ranges::all_of(symbols, [&](const SlotPrize* s) { return s->Type() == symbols[0]->Type(); });
+  }
+  // Spins by a tap, and tells whether it won once the prize is in.
+  bool Spin() {
+    player.Tap("Spin");
+    EXPECT_FALSE(Idle());
+    EXPECT_TRUE(player.PassUntil(Idle));
+    return AllAlike();
+  }
+
+  static int Held() {
+    int held = 0;
+    for (const GameBonusInventorySlot& slot : UserData::I().GetGameBonusesInvertorySlots())
+      held += slot.Amount;
+    return held;
+  }
+  static std::size_t PrizesLeft() { return GameBonusesManager::I().PrizeRandomBlock().Items.size(); }
+  // A map whose chest is full.
+  void FullChest() {
+    UserData::I().SetEarnedStars(GameBonusesProgressManager::kChestStars);
+    GameBonusesProgressManager::I().Load();
+    Visit(kMap);
+  }
+  static bool Shown(const std::string& path) { return !Player::FindAll(path).empty(); }
+
+  Player player{{.dataFolders = {HEARTHROAD_DATA_DIR}, .language = "en"}};
+};
+
+TEST_F(Rewards, TheFirstSpinWinsAndThenFourOfEveryTenInAVisit) {
+  Visit(kSlots);
+  EXPECT_TRUE(Shown("PanelSlotsHint"));
+  EXPECT_EQ(Gems(), 10);
+  EXPECT_TRUE(Spin());
+  EXPECT_FALSE(UserData::I().FirstSlotsSpin());
+  EXPECT_FALSE(Shown("PanelSlotsHint"));
+  EXPECT_EQ(Wealth(), 10 - 1 + SlotsManager::kPrizeAmount);
+
+  UserData::I().SetSlotPrizeValue(SlotPrizeType::Gem, 20);
+  for (int visit = 0; visit < 2; ++visit) {
+    Visit(kSlots);
+    const int before = Wealth();
+    int wins = 0;
+    for (int spin = 0; spin < 10; ++spin) wins += Spin();
+    EXPECT_EQ(wins, 4) << "visit " << visit;
+    EXPECT_EQ(Wealth(), before - 10 + 4 * SlotsManager::kPrizeAmount);
+  }
+  UserData::I().SetSlotPrizeValue(SlotPrizeType::Gem, 0);
+  player.Tap("Spin");
+  EXPECT_TRUE(Idle());
+}
+
+TEST_F(Rewards, LeavingMidSpinGivesTheGemBackAndAFlyingPrizeIsWonOnce) {
+  UserData::I().SetSlotsHintPanelShown(true);
+  UserData::I().SetFirstSlotsSpin(false);
+  for (const Phase phase : {Phase::Acceleration, Phase::Work, Phase::Brake, Phase::Finish}) {
+    Visit(kSlots);
+    const Vec2 close = player.Reach("Close");
+    const int gems = Gems();
+    player.Tap("Spin");
+    ASSERT_TRUE(player.PassUntil([phase] { return SlotsManager::I().Iteration() == phase; }));
+    player.TapAt(close);
+    ASSERT_TRUE(Reaches(kMap));
+    EXPECT_EQ(Gems(), gems) << static_cast<int>(phase);
+  }
+
+  // A won prize is the player's from the moment the reels stop, whichever way the visit ends.
+  Vec2 close;
+  const std::vector<std::function<void()>> ends = {[&] { player.TapAt(close); }, [this] { Visit(kMenu); },
+                                                   [this] {
+                                                     player.KillAndRestart();
+                                                     Visit(kMenu);
+                                                   }};
+  for (const auto& end : ends) {
+    UserData::I().SetFirstSlotsSpin(true);
+    Visit(kSlots);
+    close = player.Reach("Close");
+    const int before = Wealth();
+    player.Tap("Spin");
+    ASSERT_TRUE(player.PassUntil(PrizeFlies));
+    end();
+    player.Pass(3);
+    EXPECT_EQ(Wealth(), before - 1 + SlotsManager::kPrizeAmount);
+    Visit(kSlots);
+    EXPECT_EQ(Wealth(), before - 1 + SlotsManager::kPrizeAmount);
+  }
+}
+
+TEST_F(Rewards, IncomeArrivesInEveryScene) {
+  const auto untilIncome = [] {
+    const SlotIncomeManager& income = SlotIncomeManager::I();
+    return income.IncomeDuration() - income.TimeDown() + 0.1f;
+  };
+  for (const int scene : {kMenu, kMap, kSlots, TransitionManager::ID_SCENE_GAME}) {
+    if (scene == TransitionManager::ID_SCENE_GAME) {
+      const LevelPlayer level(player, 1);
+    } else {
+      Visit(scene);
+    }
+    const int gems = Gems();
+    player.Pass(untilIncome());
+    EXPECT_EQ(Gems(), gems + SlotIncomeManager::kIncome) << scene;
+    if (scene != kSlots) continue;
+    EXPECT_TRUE(player.PassUntil([] { return Shown("TempGem"); }));
+    EXPECT_TRUE(player.PassUntil([] { return !Shown("TempGem"); }));
+    EXPECT_EQ(Player::FindAll("GemCount").at(0)->Require<Text>().text, std::to_string(Gems()));
+  }
+}
+
+TEST_F(Rewards, AWonBoosterReachesTheBagOnceHoweverTheMapEnds) {
+  const std::vector<std::function<void()>> ends = {
+      [] {}, [this] { Visit(kMenu); }, [this] { player.Restart(); }, [this] { player.KillAndRestart(); }};
+  // From the pick: the lid, the look at the other chests, the rise and the show of the prize.
+  for (const float moment : {0.05f, 1.0f, 2.3f, 4.0f}) {
+    for (const auto& end : ends) {
+      FullChest();
+      const int held = Held();
+      player.Tap("StarChest/FullChest");
+      player.Tap("Chest2");
+      player.Pass(moment);
+      end();
+      player.Pass(12);
+      EXPECT_EQ(Held(), held + 1) << moment;
+      EXPECT_EQ(UserData::I().GetEarnedStars(), 0);
+    }
+  }
+}
+
+TEST_F(Rewards, FastTapsNeverPayTwiceChargeTwiceOrHang) {
+  // The chest, its three chests and the prize on show.
+  FullChest();
+  const std::size_t prizes = PrizesLeft();
+  QuickTaps(player.Reach("StarChest/FullChest"), 4);
+  std::vector<Vec2> chests;
+  for (const char* chest : {"Chest1", "Chest2", "Chest3"}) chests.push_back(player.Reach(chest));
+  for (int round = 0; round < 3; ++round)
+    for (const Vec2 chest : chests) QuickTaps(chest, 2);
+  ASSERT_TRUE(player.PassUntil([] { return Shown("PrizeCard"); }));
+  QuickTaps({0, 0}, 6);
+  player.Pass(0.1f);
+  QuickTaps({0, 0}, 6);
+  EXPECT_TRUE(player.PassUntil([] { return !Shown("GameBonusPanel"); }, 2));
+  EXPECT_EQ(PrizesLeft(), prizes - 1);
+  EXPECT_EQ(Held(), 1);
+
+  // The bag's button and its question.
+  const GameBonus::GameBonusTypes kind = UserData::I().GetGameBonusesInvertorySlots().at(0).Type;
+  UserData::I().SetGameBonusesInvertorySlots({{.Amount = 3, .Type = kind}});
+  Visit(kMap);
+  player.Tap("Inventory/Bag");
+  QuickTaps(player.Reach("Held/Use"), 3);
+  QuickTaps(player.Reach("PanelYesNo/Yes"), 3);
+  player.Pass(2);
+  EXPECT_EQ(Held(), 2);
+  EXPECT_EQ(GameBonusesManager::I().FindActive(kind)->Duration, GameBonus::BASE_DURATION);
+
+  // Spin, and skip at once on the same spot, where the one button gives way to the other.
+  UserData::I().SetSlotsHintPanelShown(true);
+  Visit(kSlots);
+  const int gems = Gems();
+  const Vec2 spin = player.Reach("Spin");
+  QuickTaps(spin, 8);
+  EXPECT_EQ(Gems(), gems - 1);
+  EXPECT_TRUE(player.PassUntil(Idle, 8));
+  EXPECT_EQ(Wealth(), gems - 1 + SlotsManager::kPrizeAmount);
+
+  // Close, again and again, in the middle of a spin.
+  const int before = Gems();
+  QuickTaps(spin, 1);
+  QuickTaps(player.Reach("Close"), 4);
+  ASSERT_TRUE(Reaches(kMap));
+  EXPECT_EQ(Gems(), before);
+}
+
+TEST_F(Rewards, TheOtherChestsShowWhatElseCouldHaveBeenInThem) {
+  using Types = GameBonus::GameBonusTypes;
+  // Only the one kind that never shows as a fake is left to draw.
+  RandomBlock<Types> prizes({Types::CharacterMoveSpeed, Types::CharacterWorkSpeed});
+  prizes.Items = {Types::LevelBonusDuration};
+  const auto fake = [](int chest) -> std::optional<std::string> {
+    const auto found = Player::FindAll(fmt::format("Chest{}/FakePrize", chest + 1));
+    if (found.empty()) return std::nullopt;
+    return found[0]->Require<Image>().sprite.Name();
+  };
+  const auto dusty = [](int chest) { return Shown(fmt::format("Chest{}/Dust", chest + 1)); };
+  for (const bool won : {true, false}) {
+    for (int picked = 0; picked < 3; ++picked) {
+      SCOPED_TRACE(fmt::format("{} {}", won ? "won" : "empty", picked));
+      UserData::I().SetPrizeRandomBlock(prizes);
+      RandomBlock<bool> chests({true, false});
+      chests.Items = {won};
+      UserData::I().SetChestRandomBlock(chests);
+      GameBonusesManager::I().Clear();
+      FullChest();
+      player.Tap("StarChest/FullChest");
+      player.Tap(fmt::format("Chest{}", picked + 1));
+      player.Pass(1);
+      std::set<std::string> kinds = {won ? "boosters/LevelBonusDuration" : ""};
+      for (int chest = 0, other = 0; chest < 3; ++chest) {
+        if (chest == picked) {
+          EXPECT_EQ(dusty(chest), !won);
+          EXPECT_FALSE(fake(chest));
+          continue;
+        }
+        const bool showsFake = !won || other++ == 0;
+        EXPECT_EQ(dusty(chest), !showsFake) << chest;
+        ASSERT_EQ(fake(chest).has_value(), showsFake) << chest;
+        if (!showsFake) continue;
+        EXPECT_NE(*fake(chest), "boosters/LevelBonusDuration");
+        EXPECT_TRUE(kinds.insert(*fake(chest)).second) << *fake(chest);
+      }
+      EXPECT_EQ(kinds.size(), won ? 2u : 3u);
+      player.Pass(12);
+    }
+  }
+}
+
+TEST_F(Rewards, BoosterIconsCountDownInColourAndGiveWayWhenTheyRunOut) {
+  using enum GameBonus::GameBonusTypes;
+  Visit(kMap);
+  UserData::I().SetGameBonuses({GameBonus(Market, 361), GameBonus(EnemyCost, 2), GameBonus(BuildsCost, 180)});
+  GameBonusesManager::I().Clear();
+  GameBonusesUIManager::I().UpdateBonuses();
+  const auto shown = [] {
+    std::vector<std::string> icons;
+    for (const SceneObject* icon : Player::FindAll("Boosters/Icons/Booster")) {
+      const Text& time = *Player::FindAll(icon->Name() + "/Time").at(icons.size())->GetBelow<Text>();
+      const char* shade = time.color.g > time.color.r ? "green" : time.color.g < 0.5f ? "red" : "orange";
+      icons.push_back(fmt::format("{} {}", time.text, shade));
+    }
+    return icons;
+  };
+  const auto tick = [&] {
+    const std::string before = shown().at(0);
+    ASSERT_TRUE(player.PassUntil([&] { return shown().at(0) != before; }, 1.1f));
+  };
+  EXPECT_THAT(shown(), testing::ElementsAre("06:01 green", "00:02 red", "03:00 orange"));
+  tick();
+  EXPECT_THAT(shown(), testing::ElementsAre("06:00 green", "00:01 red", "02:59 red"));
+  tick();
+  player.Frames();
+  EXPECT_TRUE(Shown("Expired"));
+  player.Pass(0.4f);
+  EXPECT_THAT(shown(), testing::ElementsAre("05:59 orange", "02:58 red"));
+  for (int extension = 0; extension < 4; ++extension) GameBonusesManager::I().StartBonus(Market);
+  GameBonusesUIManager::I().UpdateBonuses();
+  EXPECT_THAT(shown(), testing::ElementsAre("30:00 green", "02:58 red"));
+}
+
+TEST_F(Rewards, TheBagKeepsItsOrderAndCapsEachKind) {
+  using enum GameBonus::GameBonusTypes;
+  GameBonusesInventoryService bag(3);
+  for (const auto kind : {Market, EnemyCost, BuildsCost}) bag.AddAmount(1, kind);
+  bag.SubstractAmount(1, EnemyCost);
+  bag.SubstractAmount(1, TwoWorkers);
+  bag.AddAmount(5, LevelBonusCooldown);
+  bag.AddAmount(2, Market);
+  const std::vector<GameBonusInventorySlot> expected = {{.Amount = 3, .Type = Market},
+                                                        {.Amount = 3, .Type = LevelBonusCooldown},
+                                                        {.Amount = 1, .Type = BuildsCost}};
+  EXPECT_EQ(bag.Slots(), expected);
+  EXPECT_EQ(UserData::I().GetGameBonusesInvertorySlots(), expected);
+  EXPECT_EQ(GameBonusesInventoryService(3).Slots(), expected);
+}
+
+TEST_F(Rewards, TheTakePrizeHintShowsOnceAndOnlyWithTutorials) {
+  bool first = true;
+  for (const bool tutorials : {false, true, true}) {
+    PlayerProfileManager::I().Settings().SetValue("TutorialsEnabled", tutorials);
+    FullChest();
+    EXPECT_EQ(Shown("PanelTakePrizeHint"), tutorials && first);
+    EXPECT_EQ(UserData::I().TakePrizeHintShowed(), tutorials);
+    first = first && !tutorials;
+  }
+}
+
+TEST_F(Rewards, StarsOfALevelOnTheOtherMapLightTheirSlotsWithoutAFlight) {
+  GameBonusesProgressManager::I().AddStars(3, 55);
+  player.GoToScene(kMap);
+  EXPECT_FALSE(player.PassUntil([] { return Shown("FlyingStar"); }, 3));
+  EXPECT_EQ(Player::FindAll("StarChest/Shelf/Slot3").at(0)->Require<Image>().sprite.Name(),
+            "boosters/star_lit");
+  EXPECT_EQ(Player::FindAll("StarChest/Shelf/Slot4").at(0)->Require<Image>().sprite.Name(),
+            "boosters/star_unlit");
+  GameBonusesProgressManager::I().AddStars(2, 4);
+  Visit(kMap);
+  EXPECT_TRUE(player.PassUntil([] { return Shown("StarChest/FullChest"); }));
+}
+
+}  // namespace
