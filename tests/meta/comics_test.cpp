@@ -1,6 +1,7 @@
 #include "data/user_data.h"
 #include "platform/anim/tween_components.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "playtest/player.h"
 #include "progress/award_handler.h"
 #include "shell/transition_manager.h"
@@ -106,6 +107,7 @@ TEST_F(ComicsTest, TheListUnlocksByProgressAndAReplayEarnsNothing) {
   player.Reach("Cutscene1/Play");
   EXPECT_TRUE(Player::FindAll("Cutscene2/Play").empty());
   EXPECT_LT(Alpha("Cutscene2/Preview"), 1);
+  EXPECT_TRUE(Player::FindAll("Cutscene2/Lock").at(0)->Require<Image>().sprite);  // The list's lock picture.
   player.Tap("PanelCutscenes/Close");
 
   UserData::I().SaveLevelDump(10, 60, true, 3, 100);
