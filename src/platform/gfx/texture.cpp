@@ -121,7 +121,13 @@ void Texture::DecodeTogether(std::span<Texture* const> pages) {
   };
   {
     std::vector<std::jthread> helpers;
-    for (size_t i = 1; i < std::min<size_t>(waiting.size(), kMostDecoders); ++i) helpers.emplace_back(decode);
+    for (size_t i = 1; i < std::min<size_t>(waiting.size(), kMostDecoders); ++i) {
+      helpers.emplace_back([&decode] {
+        decode();
+        // SDL keeps its error text per thread, and frees it only when told to on a thread it did not start.
+        SDL_TLSCleanup();
+      });
+    }
     decode();
   }
   for (size_t i = 0; i < waiting.size(); ++i) {
