@@ -1,6 +1,7 @@
 #include "data/user_data.h"
 #include "platform/anim/tween_components.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "playtest/player.h"
 #include "progress/award_handler.h"
 #include "shell/transition_manager.h"
@@ -65,12 +66,48 @@ TEST_F(ComicsTest, SkipRevealsTheLastPageAndPreviousHidesAPicture) {
   EXPECT_EQ(Alpha("Page3/Frame3"), 0);
 }
 
+// Comics 1 has two start messages, and three pictures of one, two and two lines on its first page.
+TEST_F(ComicsTest, APageTurnsBeforeItShowsAndTapsDuringTheTurnAreLost) {
+  constexpr int kTapsToTheLastLineOfPage1 = 2 + 2;
+  OpenWithContinuation(1);
+  player.Tap("Next");
+  player.Tap("Next");
+  EXPECT_FALSE(Player::FindAll("TitleCard").empty());
+  EXPECT_EQ(Alpha("Page1/Frame1"), 0);
+  player.Pass(1);
+  EXPECT_EQ(Alpha("Page1/Frame1"), 1);
+  for (int tap = 0; tap < kTapsToTheLastLineOfPage1; ++tap) player.Tap("Next");
+
+  const Vec2 next = player.Reach("Next");
+  const Vec2 previous = player.Reach("Previous");
+  player.TapAt(next);
+  for (const Vec2 lost : {next, next, next, previous}) player.TapAt(lost);
+  EXPECT_FALSE(Player::FindAll("Page1").empty());
+  EXPECT_TRUE(player.PassUntil([] { return Player::FindAll("Page1").empty(); }));
+  EXPECT_EQ(Alpha("Page2"), 0);  // It is turning over.
+  player.Pass(1);
+  EXPECT_EQ(Alpha("Page2"), 1);
+  EXPECT_EQ(Alpha("Page2/Frame1"), 1);
+  EXPECT_EQ(Alpha("Page2/Frame2"), 0);
+
+  // Skip halfway through a turn: the turn is dropped and the last page stands whole.
+  for (int tap = 0; tap < 6; ++tap) player.Tap("Next");
+  player.Tap("Skip");
+  player.Pass(1);
+  EXPECT_TRUE(Player::FindAll("Page2").empty());
+  EXPECT_EQ(Alpha("Page3"), 1);
+  EXPECT_EQ(Alpha("Page3/Frame3"), 1);
+  player.Tap("Next");
+  EXPECT_TRUE(continued);
+}
+
 TEST_F(ComicsTest, TheListUnlocksByProgressAndAReplayEarnsNothing) {
   for (int level = 1; level <= 9; ++level) UserData::I().SaveLevelDump(level, 60, true, 3, 100);
   player.Tap("CutscenesButton");
   player.Reach("Cutscene1/Play");
   EXPECT_TRUE(Player::FindAll("Cutscene2/Play").empty());
   EXPECT_LT(Alpha("Cutscene2/Preview"), 1);
+  EXPECT_TRUE(Player::FindAll("Cutscene2/Lock").at(0)->Require<Image>().sprite);  // The list's lock picture.
   player.Tap("PanelCutscenes/Close");
 
   UserData::I().SaveLevelDump(10, 60, true, 3, 100);

@@ -70,6 +70,29 @@ TEST_F(DrawingTest, LoosePicturesShowAndDamagedOnesAreReported) {
   EXPECT_TRUE(log.TakeError("cut.png"));
 }
 
+// The first frame of a scene decodes its pictures side by side; each must still land in its own place.
+TEST_F(DrawingTest, PicturesDecodedTogetherKeepTheirPlacesAndADamagedOneIsReported) {
+  std::vector<std::string> pngs;
+  for (const char* color : {"#ff0000", "#0000ff", "#00ff00"}) {
+    ShowOnCanvas(fmt::format(R"({{"name": "Fill", "anchor": "fill", "Image": {{"color": "{}"}}}})", color));
+    pngs.push_back(Stage::I().CapturePng());
+  }
+  ShowOnCanvas(R"({"name": "A", "position": [-600, 0], "size": 300, "RawImage": {}},
+                  {"name": "B", "size": 300, "RawImage": {}},
+                  {"name": "C", "position": [600, 0], "size": 300, "RawImage": {}},
+                  {"name": "Cut", "position": [0, 500], "size": 100, "RawImage": {}})");
+  The<RawImage>("A").sprite = Sprite::FromBytes(pngs[0], "red.png");
+  The<RawImage>("B").sprite = Sprite::FromBytes(pngs[1], "blue.png");
+  The<RawImage>("C").sprite = Sprite::FromBytes(pngs[2], "green.png");
+  The<RawImage>("Cut").sprite = Sprite::FromBytes(pngs[0].substr(0, 40), "cut.png");
+  const Surface frame = Stage::I().Capture();
+  EXPECT_EQ(ColorAt(frame, {-600, 0}), "200");
+  EXPECT_EQ(ColorAt(frame, {0, 0}), "002");
+  EXPECT_EQ(ColorAt(frame, {600, 0}), "020");
+  EXPECT_TRUE(log.TakeError("cut.png"));
+  EXPECT_FALSE(log.TakeError("cut.png"));
+}
+
 TEST_F(DrawingTest, TheViewFollowsTheWindowButIsNeverNarrowerThanFourByThree) {
   ShowOnCanvas(R"({"name": "Safe", "SafeArea": {}})");
   Display& display = Service<Display>();

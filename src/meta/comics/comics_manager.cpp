@@ -3,6 +3,7 @@
 #include "data/text/localization_manager.h"
 #include "data/user_data.h"
 #include "foundation/fade_manager.h"
+#include "platform/anim/animator.h"
 #include "platform/anim/tween_components.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -14,6 +15,10 @@ namespace {
 constexpr float kBreath = 0.1f;
 constexpr float kFadeSpeed = 3;
 constexpr float kIdleButtonAlpha = 0.4f;
+// The states of the reader's animation.
+constexpr std::string_view kStill = "Still";
+constexpr std::string_view kOpen = "Open";
+constexpr std::string_view kTurn = "Turn";
 
 TweenAlpha& FadeOf(const ComicsFrame& frame) { return frame.Image->Require<TweenAlpha>(); }
 
@@ -26,10 +31,16 @@ void ComicsPage::Describe(Fields& fields) {
 
 void ComicsManager::Describe(Fields& fields) {
   FIELDS(numberComics, frameText, startMessages, pages);
-  OPTIONAL_FIELDS(nextFramePanelButton, nextFrameButton, previousFrameButton, titleCard);
+  OPTIONAL_FIELDS(nextFramePanelButton, nextFrameButton, previousFrameButton, titleCard, animator);
   ACTION(Skip);
   ACTION(OnButtonExitClicked);
   ACTION(OnButtonNextClicked);
+  ACTION(RenderPage);
+  ACTION(PlayPageFramesItem);
+  ACTION(RenderFrameItem);
+  ACTION(RenderBubbleItem);
+  ACTION(FadeOutPageItem);
+  ACTION(FadeInPageItem);
 }
 
 void ComicsManager::OnCreate() {
@@ -37,6 +48,7 @@ void ComicsManager::OnCreate() {
     if (button) button->onClick.Subscribe(this, &ComicsManager::ShowNextFrame);
   }
   if (previousFrameButton) previousFrameButton->onClick.Subscribe(this, &ComicsManager::ShowPreviousFrame);
+  if (animator) animator->OnEvent.Subscribe(this, [this](const std::string& name) { Object().Send(name); });
 }
 
 Routine ComicsManager::Opening() {
@@ -44,7 +56,7 @@ Routine ComicsManager::Opening() {
   _callback = std::exchange(TransitionManager::I().ComicsCallback, nullptr);
   UserData::I().SetComicsStatus(numberComics, true);
   if (pages.empty()) Log::Error("ComicsManager - not found pages to render");
-  RenderPage(0);
+  ShowPage(0);
   co_await Seconds(kBreath);
   co_await FadeManager::I().FadeOut(kFadeSpeed);
   if (!pages.empty()) TrySetStartMessage();
@@ -52,12 +64,23 @@ Routine ComicsManager::Opening() {
 
 void ComicsManager::TrySetStartMessage() {
   _previewCompleted = _currentStartMessageIndex >= std::ssize(startMessages);
-  if (_previewCompleted) return ShowFrame(0);
-  UpdateFrameText(startMessages[_currentStartMessageIndex]);
+  if (!_previewCompleted) return UpdateFrameText(startMessages[_currentStartMessageIndex]);
+  // After the last start message the title card makes way for the first picture.
+  if (startMessages.empty()) return PlayPageFramesItem();
+  Animate(kOpen);
+}
+
+void ComicsManager::Animate(std::string_view state) {
+  awaitingAnimation_ = animator != nullptr;
+  if (animator) return animator->Play(std::string(state));
+  if (state == kOpen) return PlayPageFramesItem();
+  RenderPage();
+  FadeOutPageItem();
 }
 
 void ComicsManager::ShowNextFrame() {
   if (pages.empty()) return OnButtonExitClicked();
+  if (awaitingAnimation_) return;
   if (!_previewCompleted) {
     ++_currentStartMessageIndex;
     return TrySetStartMessage();
@@ -69,11 +92,14 @@ void ComicsManager::ShowNextFrame() {
 
 void ComicsManager::TryLoadNextPage() {
   if (!CanShowNextPage()) return OnButtonExitClicked();
-  RenderPage(_currentPageIndex + 1);
-  ShowFrame(0);
+  // The page that was read stays in view until the turn reaches it.
+  ++_currentPageIndex;
+  SetFrameIndex(0);
+  Animate(kTurn);
 }
 
 void ComicsManager::ShowPreviousFrame() {
+  if (awaitingAnimation_) return;
   if (_currentFrameIndex < 1) return Log::Info("Can't show previous frame");
   if (ShowPreviousBubbleText()) return;
   FadeOf(Frame()).PlayReverse();
@@ -82,13 +108,41 @@ void ComicsManager::ShowPreviousFrame() {
 
 void ComicsManager::Skip() {
   if (pages.empty()) return;
+  if (animator) animator->Play(std::string(kStill));
+  awaitingAnimation_ = false;
   _previewCompleted = true;
-  RenderPage(static_cast<int>(pages.size()) - 1);
-  for (int i = 0; i < std::ssize(Frames()); ++i) ShowFrame(i);
-  while (ShowNextBubbleText()) continue;
+  ShowPage(static_cast<int>(pages.size()) - 1);
+  FadeOutPageItem();
+  if (titleCard) titleCard->SetActive(false);
+  for (int i = 0; i < std::ssize(Frames()); ++i) {
+    SetFrameIndex(i);
+    RenderFrameItem();
+  }
+  _currentBubbleIndex = std::max(0, static_cast<int>(Frame().Bubbles.size()) - 1);
+  if (!ShowNextBubbleText()) frameText->text.clear();
 }
 
-void ComicsManager::RenderPage(int index) {
+void ComicsManager::RenderPage() {
+  awaitingAnimation_ = false;
+  ShowPage(_currentPageIndex);
+  if (_currentPageIndex > 0) PlayPageFramesItem();
+}
+
+void ComicsManager::PlayPageFramesItem() {
+  awaitingAnimation_ = false;
+  ShowFrame(0);
+}
+
+void ComicsManager::RenderFrameItem() {
+  AlphaOf(*Frame().Image) = 1;
+  FadeOf(Frame()).PlayForward();
+}
+
+void ComicsManager::FadeOutPageItem() { AlphaOf(pages[_currentPageIndex].Object()) = 1; }
+
+void ComicsManager::FadeInPageItem() { AlphaOf(pages[_currentPageIndex].Object()) = 0; }
+
+void ComicsManager::ShowPage(int index) {
   _currentPageIndex = index;
   SetFrameIndex(0);
   for (const ComicsPage& page : pages) page.Object().SetActive(&page == &pages[index]);

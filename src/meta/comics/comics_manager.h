@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/component.h"
 
+class Animator;
 class Button;
 class Text;
 
@@ -42,14 +44,28 @@ class ComicsManager : public Component {
   void OnButtonExitClicked();
   void OnButtonNextClicked() { OnButtonExitClicked(); }
 
+  // Steps that the reader's animation calls, on the current page p, frame f and line.
+  void RenderPage();
+  // The first picture of the page, with its first line.
+  void PlayPageFramesItem();
+  // Shows the current picture, fading in if it has not yet.
+  void RenderFrameItem();
+  // Lines are shown by the steps forward and back, so the animation has nothing to do here.
+  void RenderBubbleItem() {}
+  // As with the fader, "out" shows the page and "in" hides it.
+  void FadeOutPageItem();
+  void FadeInPageItem();
+  bool CanShowNextPage() const { return _currentPageIndex + 1 < std::ssize(pages); }
+
  private:
   Routine Opening();
   // Shows the current start message, or the first picture when they are over.
   void TrySetStartMessage();
   void TryLoadNextPage();
-  bool CanShowNextPage() const { return _currentPageIndex + 1 < std::ssize(pages); }
+  // Plays the title card's leaving or a page turn, which then shows the picture. Taps wait for it.
+  void Animate(std::string_view state);
   // Shows the page with none of its pictures yet.
-  void RenderPage(int index);
+  void ShowPage(int index);
   void SetFrameIndex(int index);
   // Reveals a picture of the page, with its first line.
   void ShowFrame(int index);
@@ -69,6 +85,8 @@ class ComicsManager : public Component {
   Button* nextFrameButton = nullptr;
   Button* previousFrameButton = nullptr;
   Text* frameText = nullptr;
+  // Takes the title card away and turns the pages; without it they change at once.
+  Animator* animator = nullptr;
   // Both come before the first picture.
   SceneObject* titleCard = nullptr;
   std::vector<std::string> startMessages;
@@ -82,4 +100,6 @@ class ComicsManager : public Component {
   int _currentStartMessageIndex = 0;
   // The start messages are over.
   bool _previewCompleted = false;
+  // The animation has yet to show the next picture.
+  bool awaitingAnimation_ = false;
 };

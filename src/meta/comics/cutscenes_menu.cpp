@@ -49,6 +49,7 @@ void CutsceneItemView::Render(const CutscenesMenuData& generalData, const Cutsce
   _labelText->SetStringId(data.DescriptionKey);
   _previewImage->sprite = data.Preview;
   _previewImage->color.a = locked ? generalData.LockCutsceneFadeValue : 1;
+  _lockButton->Require<Image>().sprite = generalData.LockCutsceneSprite;
   _lockButton->SetActive(locked);
   _playButton->Object().SetActive(!locked);
 }

@@ -22,9 +22,11 @@ struct CutsceneItemData {
 
 // What the cutscenes list holds, and how it looks.
 struct CutscenesMenuData {
-  void Describe(Fields& fields) { FIELDS(ItemView, LockCutsceneFadeValue, Cutscenes); }
+  void Describe(Fields& fields) { FIELDS(ItemView, LockCutsceneSprite, LockCutsceneFadeValue, Cutscenes); }
 
   Template ItemView;
+  // The lock over a comics not yet reached.
+  Sprite LockCutsceneSprite;
   // The alpha of a locked entry's preview.
   float LockCutsceneFadeValue = 1;
   std::vector<CutsceneItemData> Cutscenes;

@@ -17,12 +17,24 @@ RandomStream& Chance() { return Service<Weather>().random; }
 
 void CloudObject::Describe(Fields& fields) {
   FIELDS(speedFadeOut, speedFadeIn, minTimeIdle, maxTimeIdle, moveSpeed, maxAlpha);
+  ACTION(FadeIn);
+  ACTION(FadeOut);
 }
 
 void CloudObject::StartMove() {
   StopRoutines();
   StartRoutine(Drifting());
   StartRoutine(Living());
+}
+
+void CloudObject::FadeIn() {
+  StopRoutines();
+  StartRoutine(Fade(Alpha(), maxAlpha, speedFadeIn));
+}
+
+void CloudObject::FadeOut() {
+  StopRoutines();
+  StartRoutine(Vanishing(speedFadeOut));
 }
 
 Routine CloudObject::Drifting() {
@@ -35,9 +47,15 @@ Routine CloudObject::Drifting() {
 Routine CloudObject::Living() {
   co_await Fade(0, maxAlpha, speedFadeOut);
   co_await Seconds(Chance().Range(minTimeIdle, maxTimeIdle));
-  co_await Fade(maxAlpha, 0, speedFadeIn);
+  co_await Vanishing(speedFadeIn);
+}
+
+Routine CloudObject::Vanishing(float speed) {
+  co_await Fade(Alpha(), 0, speed);
   OnFadeOut(this);
 }
+
+float CloudObject::Alpha() { return Object().Require<Image>().color.a; }
 
 Routine CloudObject::Fade(float from, float to, float speed) {
   Color& color = Object().Require<Image>().color;

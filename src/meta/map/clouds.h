@@ -9,6 +9,10 @@ class CloudObject : public Component {
  public:
   void Describe(Fields& fields) override;
   void StartMove();
+  // Alone, with no drift and no lingering: it thickens at speedFadeIn, or thins at speedFadeOut and then
+  // ends, from however thick it is now.
+  void FadeIn();
+  void FadeOut();
 
   // It has thinned to nothing.
   Event<CloudObject*> OnFadeOut;
@@ -16,7 +20,9 @@ class CloudObject : public Component {
  private:
   Routine Drifting();
   Routine Living();
+  Routine Vanishing(float speed);
   Routine Fade(float from, float to, float speed);
+  float Alpha();
 
   // As with the fader, "out" brings the cloud and "in" takes it away.
   float speedFadeOut = 1, speedFadeIn = 1;

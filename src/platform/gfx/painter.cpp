@@ -58,6 +58,10 @@ void Painter::Shape(Texture* page, const PixelRect& picture, const std::array<Co
   const Rect bounds{glm::min(glm::min(points[0], points[1]), glm::min(points[2], points[3])),
                     glm::max(glm::max(points[0], points[1]), glm::max(points[2], points[3]))};
   if (!bounds.Overlaps(clip_)) return;
+  if (gathering) {
+    if (page && page->AwaitsDecoding(renderer_)) gathering->push_back(page);
+    return;
+  }
 
   Batch batch{page ? page->Upload(renderer_) : nullptr, Blend::Alpha, clip_};
   if (page && !batch.texture) return;

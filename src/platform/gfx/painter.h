@@ -68,6 +68,8 @@ class Painter {
 
   // While this is set, a copy of every call to the graphics card is added to it.
   std::vector<Call>* recording = nullptr;
+  // While this is set, nothing is drawn, and the pictures that drawing would have to decode are added to it.
+  std::vector<Texture*>* gathering = nullptr;
 
  private:
   Display& display_;

@@ -10,6 +10,7 @@
 #include "platform/gfx/camera.h"
 #include "platform/gfx/display.h"
 #include "platform/gfx/fonts.h"
+#include "platform/gfx/texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 
@@ -127,12 +128,24 @@ void Stage::Paint() {
   const bool sweep = std::exchange(sceneIsNew_, false);
   if (sweep) Service<Atlas>().ForgetUse();
   const Camera* camera = Camera::Main();
+  const std::vector<Item> items = Walk().Run();
+  const auto paintItems = [&] {
+    for (const Item& item : items) {
+      StageElement& element = *item.element;
+      painter_.BeginObject(item.toScreen, element.Object().ToWorld(), item.tint * element.Tint(), item.clip);
+      element.Guarded([&] { element.Draw(painter_); });
+    }
+  };
   painter_.BeginFrame(camera ? camera->background : Color{0, 0, 0, 1});
-  for (const Item& item : Walk().Run()) {
-    StageElement& element = *item.element;
-    painter_.BeginObject(item.toScreen, element.Object().ToWorld(), item.tint * element.Tint(), item.clip);
-    element.Guarded([&] { element.Draw(painter_); });
+  // A new scene brings several large pictures at once: decode them side by side before drawing.
+  if (sweep) {
+    std::vector<Texture*> pictures;
+    painter_.gathering = &pictures;
+    paintItems();
+    painter_.gathering = nullptr;
+    Texture::DecodeTogether(pictures);
   }
+  paintItems();
   painter_.Flush();
   if (sweep) Service<Atlas>().ReleaseUnused();
 }

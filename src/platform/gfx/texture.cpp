@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "platform/log.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int kBytesPerPixel = 4;
 constexpr std::uint32_t kLargestSide = 8192;
+// Decoding is shared out to at most this many threads, which leaves cores for whatever else runs.
+constexpr unsigned kMostDecoders = 4;
 
 std::uint32_t BigEndian(std::string_view bytes) {
   std::uint32_t value = 0;
@@ -35,6 +39,23 @@ std::optional<PixelSize> MeasureJpeg(std::string_view bytes) {
     at += marker == 0xff ? 1 : 2 + BigEndian(bytes.substr(at + 2, 2));
   }
   return std::nullopt;
+}
+
+struct Decoded {
+  Surface pixels;
+  bool opaque = false;
+};
+
+// Touches nothing but its arguments, so that pictures can be decoded side by side.
+Decoded DecodeBytes(const std::string& bytes) {
+  if (!MeasurePicture(bytes)) return {};
+  Surface picture(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+  if (!picture) return {};
+  const bool opaque =
+      picture->format->Amask == 0 && !picture->format->palette && !SDL_HasColorKey(picture.get());
+  // Most pages are decoded as RGBA already, and a copy of a whole page is costly.
+  if (picture->format->format == SDL_PIXELFORMAT_RGBA32) return {std::move(picture), opaque};
+  return {Surface(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0)), opaque};
 }
 
 }  // namespace
@@ -78,17 +99,47 @@ void Texture::Write(PixelRect area, std::span<const std::uint8_t> rgba, int pitc
 }
 
 Surface Texture::Decode() {
-  Surface picture;
-  {
-    const std::string bytes = read_ ? read_() : "";
-    if (!MeasurePicture(bytes)) return nullptr;
-    picture.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+  Decoded decoded = DecodeBytes(read_ ? read_() : "");
+  opaque_ = decoded.opaque;
+  return std::move(decoded.pixels);
+}
+
+void Texture::DecodeTogether(std::span<Texture* const> pages) {
+  std::vector<Texture*> waiting;
+  for (Texture* page : pages) {
+    if (page->read_ && !page->decoded_ && std::ranges::count(waiting, page) == 0) waiting.push_back(page);
   }
-  if (!picture) return nullptr;
-  opaque_ = picture->format->Amask == 0 && !picture->format->palette && !SDL_HasColorKey(picture.get());
-  // Most pages are decoded as RGBA already, and a copy of a whole page is costly.
-  if (picture->format->format == SDL_PIXELFORMAT_RGBA32) return picture;
-  return Surface(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (waiting.size() < 2) return;
+  // The decoders start themselves on first use, which is not safe to do from several threads at once.
+  static const bool started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+  (void)started;
+  std::vector<std::string> bytes;
+  for (Texture* page : waiting) bytes.push_back(page->read_());
+  std::vector<Decoded> decoded(waiting.size());
+  std::atomic<size_t> next = 0;
+  const auto decode = [&] {
+    for (size_t i = next++; i < waiting.size(); i = next++) {
+      decoded[i] = DecodeBytes(bytes[i]);
+      std::string().swap(bytes[i]);
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (size_t i = 1; i < std::min<size_t>(waiting.size(), kMostDecoders); ++i) {
+      helpers.emplace_back([&decode] {
+        decode();
+        // SDL keeps its error text per thread, and frees it only when told to on a thread it did not start.
+        SDL_TLSCleanup();
+      });
+    }
+    decode();
+  }
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    // A damaged one is left to Create, which tells of it.
+    if (!decoded[i].pixels) continue;
+    waiting[i]->decoded_ = std::move(decoded[i].pixels);
+    waiting[i]->opaque_ = decoded[i].opaque;
+  }
 }
 
 SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer) {
@@ -115,7 +166,7 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer) {
 void Texture::Create() {
   Surface picture;
   if (read_) {
-    picture = Decode();
+    picture = decoded_ ? std::move(decoded_) : Decode();
     if (!picture) throw std::runtime_error("it is not a sound PNG or JPEG file");
     size_ = {picture->w, picture->h};
   }

@@ -58,6 +58,13 @@ class Texture {
 
   // The RGBA pixels of a picture file; null when it is damaged.
   Surface Decode();
+  // Decodes these pictures side by side, ahead of the frame that first shows them. Reading their bytes
+  // stays on this thread; only the decoding is shared out.
+  static void DecodeTogether(std::span<Texture* const> pages);
+  // It is a picture file that would be decoded to be drawn with `renderer`.
+  bool AwaitsDecoding(const std::shared_ptr<SDL_Renderer>& renderer) const {
+    return read_ && !broken_ && !decoded_ && renderer_ != renderer;
+  }
 
   // The page on `renderer`, brought up to date; null when the picture cannot be decoded.
   SDL_Texture* Upload(const std::shared_ptr<SDL_Renderer>& renderer);
@@ -82,6 +89,8 @@ class Texture {
   bool opaque_ = false;
   bool broken_ = false;
   bool used_ = false;
+  // Decoded ahead, for the next Create.
+  Surface decoded_;
   // Keeps the renderer alive for as long as the handle needs it.
   std::shared_ptr<SDL_Renderer> renderer_;
   SDL_Texture* handle_ = nullptr;
