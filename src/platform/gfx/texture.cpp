@@ -17,6 +17,8 @@ constexpr int kBytesPerPixel = 4;
 constexpr std::uint32_t kLargestSide = 8192;
 // Decoding is shared out to at most this many threads, which leaves cores for whatever else runs.
 constexpr unsigned kMostDecoders = 4;
+// How many bytes of decoded pixels may wait for their upload at once.
+constexpr std::size_t kDecodingBudget = 40u << 20;
 
 std::uint32_t BigEndian(std::string_view bytes) {
   std::uint32_t value = 0;
@@ -113,8 +115,23 @@ void Texture::DecodeTogether(std::span<Texture* const> pages) {
   // The decoders start themselves on first use, which is not safe to do from several threads at once.
   static const bool started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
   (void)started;
+  // The largest first, as far as the budget goes; the others wait to be decoded one by one as they are drawn.
+  std::vector<std::pair<Texture*, std::string>> files;
+  for (Texture* page : waiting) files.emplace_back(page, page->read_());
+  const auto area = [](const std::string& file) {
+    const std::optional<PixelSize> size = MeasurePicture(file);
+    return size ? static_cast<std::size_t>(size->width) * size->height * kBytesPerPixel : 0;
+  };
+  std::ranges::sort(files, std::greater(), [&](const auto& file) { return area(file.second); });
+  waiting.clear();
   std::vector<std::string> bytes;
-  for (Texture* page : waiting) bytes.push_back(page->read_());
+  for (std::size_t total = 0; auto& [page, file] : files) {
+    total += area(file);
+    if (total > kDecodingBudget && waiting.size() >= 2) break;
+    waiting.push_back(page);
+    bytes.push_back(std::move(file));
+  }
+  files.clear();
   std::vector<Decoded> decoded(waiting.size());
   std::atomic<size_t> next = 0;
   const auto decode = [&] {
