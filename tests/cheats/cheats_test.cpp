@@ -109,7 +109,7 @@ TEST_F(Cheats, KeysOfALevel) {
   player.Pass(5);
   EXPECT_TRUE(LevelPlayer::Finished());
   EXPECT_EQ(StarsOf(4), 0);
-  for (const auto& [from, key, to] : {std::tuple(3, 'N', 4), {6, 'B', 5}, {1, 'B', 1}}) {
+  for (const auto& [from, key, to] : {std::tuple(3, 'N', 4), {6, 'B', 5}, {1, 'B', 1}, {60, 'N', 60}}) {
     Play(from);
     Press(key);
     EXPECT_EQ(Running(), to);
