@@ -40,6 +40,10 @@ class SingletonBehaviour : public Component {
   virtual void DoDestroy() {}
 
  private:
+  // Only T itself is one of these.
+  SingletonBehaviour() = default;
+  friend T;
+
   struct Slot {
     T* instance = nullptr;
   };

@@ -55,7 +55,7 @@ std::string GuideFolder(int levelNumber) { return fmt::format("Guide/Level{:02}"
 
 std::string FirstFileWith(std::string_view extension, const std::string& folder) {
   for (const std::string& name : Files::ListData(folder)) {
-    if (LowerCase(name).ends_with(extension)) return folder + "/" + name;
+    if (LowerCase(name).ends_with(extension)) return fmt::format("{}/{}", folder, name);
   }
   return "";
 }

@@ -213,7 +213,7 @@ class PictureStep {
     json listing = ReadListing(folder);
     for (auto& [name, entry] : listing.items()) {
       for (const std::string problem : entry["problems"])
-        bakery_.Report(sourceOf_[name], name + ": " + problem);
+        bakery_.Report(sourceOf_[name], fmt::format("{}: {}", name, problem));
       entry.erase("problems");
       index_[name].update(entry);
     }

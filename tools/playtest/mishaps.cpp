@@ -237,7 +237,7 @@ std::string Tour(const EngineOptions& options, const fs::path& picture) {
     constexpr float kLongestOpening = 10;
     const auto settled = [&] { return !log.errors.empty() || !Player::FindAll("Invitation").empty(); };
     if (!player.PassUntil(settled, kLongestOpening)) throw PlaytestFailure("the film does not open");
-  } catch (const PlaytestFailure&) {
+  } catch (const PlaytestFailure&) {  // NOLINT(bugprone-empty-catch)
     // The tour ends where the game offers no way on.
   } catch (const std::exception& error) {
     // The game's own main() prints this and ends.

@@ -31,7 +31,7 @@ Routine FindLevel(int number, std::shared_ptr<std::set<int>> found) {
   if (!LevelParser::Exists(number)) co_return;
   try {
     if (co_await LevelParser::GetLevel(number)) found->insert(number);
-  } catch (const std::runtime_error&) {
+  } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch)
     // The parser has logged it. A damaged file closes its pin, not the whole map.
   }
 }
