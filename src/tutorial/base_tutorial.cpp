@@ -179,7 +179,8 @@ void BaseTutorial::StartObserveEvent(const std::string& nameEvent) {
 
 void BaseTutorial::StopObserveEvent(const std::string& nameEvent) {
   NotificationCenter::DefaultCenter().RemoveObserver(this, nameEvent);
-  std::erase(observedEvents, nameEvent);
+  if (const auto entry = std::ranges::find(observedEvents, nameEvent); entry != observedEvents.end())
+    observedEvents.erase(entry);
 }
 
 void BaseTutorial::StopAllObserveEvents() {

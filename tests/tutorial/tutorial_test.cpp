@@ -170,6 +170,18 @@ TEST_F(TutorialTest, ActionsWaitForTheirConditionsWhileOthersGoAhead) {
   EXPECT_EQ(Hint(), "");
 }
 
+TEST_F(TutorialTest, HidingAChosenArrowWaitsUntilThereIsOne) {
+  Drive(R"([{"actions": [
+    {"operation": {"type": "HideArrow", "hideType": "HideSelectedArrow", "position": [-350, -150]}},
+    {"operation": {"type": "MoveArrow", "position": [-800, -150]}, "delay": 1},
+    {"operation": {"type": "MoveArrow", "position": [-350, -150]}, "delay": 1}]}])");
+  EXPECT_FALSE(player.log.Saw("Tutorial completed"));
+  EXPECT_TRUE(player.PassUntil([&] { return player.log.Saw("Tutorial completed"); }, 5));
+  const std::vector<SceneObject*> left = Player::FindAll("Arrow");
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_LT(left[0]->WorldPosition().x, -700);
+}
+
 TEST_F(TutorialTest, ABarsHintWaitsForThatBarAndGoesWithItsUse) {
   for (const auto [postfix, bonus, bar] : {std::tuple("15", "resource", "ResourceBar"),
                                            {"25", "work", "WorkBar"},

@@ -77,11 +77,14 @@ void Tutorial_01::StoneGold_AddedInOrder(BaseInObject* obj) {
   EndStep();
   HideHint();
   Log::Info("Both stone and gold collected, starting bush phase with delay...");
-  CallAfter(kBushDelay, [this] { StartBushPhase(); });
+  CallAfter(kBushDelay, [this] {
+    Log::Info("Starting bush phase now...");
+    StartBushPhase();
+  });
 }
 
 void Tutorial_01::StartBushPhase() {
-  Log::Info("Starting bush phase now...");
+  Log::Info("StartBushPhase called");
   BaseInObject* first = Nearest("obst_bush01");
   BaseInObject* second = Nearest("obst_bush01", {first});
   if (!second) return Log::Error("{} bush not found!", first ? "Second" : "First");
@@ -123,6 +126,8 @@ void Tutorial_01::OnSawmillUpgrade() {
 
 void Tutorial_01::TargetSwampOnOnBecameAvailable() {
   EndStep();
+  targetSwamp = Nearest("obst_swamp01");
+  if (!targetSwamp) return Log::Error("Swamp not found!");
   Log::Info("Found swamp: {}", targetSwamp->Object().Name());
   PointAt(targetSwamp, LeftBot);
   ShowHint("hint_1_6", kLowPlace);

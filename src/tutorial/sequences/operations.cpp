@@ -118,8 +118,10 @@ void TutorialHideArrowOperation::ExecuteProcess() {
   } else if (hideType_ == ArrowHideType::HideLastArrow) {
     Base->HideLastArrow();
   } else {
-    SceneObject* arrow =
-        Finder::FindObjectInCanvasByPosition(*TutorialManager::I().canvas, position_, "Arrow");
+    // With no world arrow yet there is nothing to look for.
+    const TutorialManager& manager = TutorialManager::I();
+    if (manager.Arrows().empty()) return;
+    SceneObject* arrow = Finder::FindObjectInCanvasByPosition(*manager.canvas, position_, "Arrow");
     if (!arrow) return;
     Base->HideArrow(arrow);
   }

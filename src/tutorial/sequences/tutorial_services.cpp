@@ -62,11 +62,13 @@ SceneObject* TutorialFindService::FindObjectInCanvasByPosition(const Canvas& can
   }
   std::vector<SceneObject*> elements;
   CollectActive(canvas.Object(), elements);
+  constexpr float kFarthest = 10000;
   SceneObject* nearest = nullptr;
-  float least = 10000;
+  float least = kFarthest;
   for (SceneObject* element : elements) {
     const float distance = glm::distance(element->WorldPosition(), position);
-    if (distance >= least || element->Name().find(startTargetName) == std::string::npos) continue;
+    if (distance > kFarthest || (nearest && distance >= least)) continue;
+    if (element->Name().find(startTargetName) == std::string::npos) continue;
     nearest = element;
     least = distance;
   }
