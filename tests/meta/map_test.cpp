@@ -7,6 +7,7 @@
 #include "platform/gfx/stage.h"
 #include "platform/io/files.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/template.h"
 #include "platform/ui/image.h"
 #include "playtest/player.h"
 #include "shell/transition_manager.h"
@@ -185,6 +186,27 @@ TEST_F(MapTest, TheMistOverTheFarIslePartsUnderThePointerAndGathersAgain) {
   player.Pass(1);
   EXPECT_EQ(alpha(), 0);
   EXPECT_TRUE(Shown("Campaign/Mist"));
+}
+
+// A fixed layer keeps its place on the screen even when what it hangs on moves; a far one makes a share of
+// the camera's way.
+TEST_F(MapTest, BackgroundLayersFollowTheCamera) {
+  constexpr float kPower = 50, kShare = kPower * 0.35f * Time::kFixedStep;
+  Open(0);
+  SceneObject& layers = Template::Define("test/layers", R"({"name": "Layers", "children": [
+      {"name": "Fixed", "position": [300, 0], "ParallaxBackground": {"force": true}},
+      {"name": "Far", "ParallaxBackground": {"powerParallax": 50}}]})")
+                            .Instantiate();
+  player.Frames(2);
+  SceneObject &fixed = *layers.Children().at(0), &far = *layers.Children().at(1);
+  const float onScreen = fixed.WorldPosition().x - CameraX();
+  for (const float step : {100.0f, 250.0f}) {
+    MapManager::I().SlideCamera(CameraX() + step);
+    layers.SetPosition(layers.Position() + Vec2(40, 0));
+    player.Frames(2);
+    EXPECT_NEAR(fixed.WorldPosition().x - CameraX(), onScreen, 0.01f);
+  }
+  EXPECT_NEAR(far.Position().x, 350 * kShare, 0.01f);
 }
 
 }  // namespace
