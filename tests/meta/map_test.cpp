@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include "data/saves/player_profile_manager.h"
 #include "data/user_data.h"
@@ -207,6 +208,47 @@ TEST_F(MapTest, BackgroundLayersFollowTheCamera) {
     EXPECT_NEAR(fixed.WorldPosition().x - CameraX(), onScreen, 0.01f);
   }
   EXPECT_NEAR(far.Position().x, 350 * kShare, 0.01f);
+}
+
+// Clouds come one a frame up to their number, never as thick as they might be, and each that goes is
+// replaced; a belt of gulls wraps round to the far side, less its width.
+TEST_F(MapTest, CloudsComeAndGoAndGullsWrapRound) {
+  constexpr float kThickest = 0.45f;
+  Open(0);
+  SceneObject& sky = Template::Define("test/sky", R"({"name": "TestSky", "children": [{"name": "TestClouds"}],
+      "Map.CloudController": {"cloudTemplatesID": [0], "parent": "TestClouds", "maxCloudsSameTime": 3}})")
+                         .Instantiate();
+  const std::vector<SceneObject*>& clouds = sky.Children().at(0)->Children();
+  std::vector<size_t> counts;
+  for (int frame = 0; frame < 4; ++frame) {
+    player.Frames();
+    counts.push_back(clouds.size());
+  }
+  EXPECT_EQ(counts, (std::vector<size_t>{1, 2, 3, 3}));
+
+  const std::set<SceneObject*> first(clouds.begin(), clouds.end());
+  float thickest = 0;
+  ASSERT_TRUE(player.PassUntil(
+      [&] {
+        EXPECT_LE(clouds.size(), 3U);
+        for (SceneObject* cloud : clouds) thickest = std::max(thickest, cloud->Require<Image>().color.a);
+        return std::ranges::any_of(
+            first, [&](SceneObject* cloud) { return std::ranges::find(clouds, cloud) == clouds.end(); });
+      },
+      30));
+  EXPECT_FLOAT_EQ(thickest, kThickest);
+  EXPECT_EQ(clouds.size(), 2U);
+  player.Frames();
+  EXPECT_EQ(clouds.size(), 3U);
+
+  SceneObject& belt = Template::Define("test/belt", R"({"name": "Belt", "children": [
+      {"name": "Bird", "position": [-5, 0], "size": [100, 50]}],
+      "CloudController": {"clouds": ["Bird"], "moveSpeed": 600, "startX": -2000, "maxX": 0}})")
+                          .Instantiate();
+  player.Frames();
+  const SceneObject& bird = *belt.Children().at(0);
+  EXPECT_EQ(bird.Position(), Vec2(-2100, 0));
+  EXPECT_EQ(bird.Pivot(), Vec2(0, 0.5f));
 }
 
 }  // namespace
