@@ -18,7 +18,8 @@ refuses --nonsense "$game" --nonsense
 refuses 'window size' "$game" --size 12
 refuses 'data folder' "$game" --data-dir "$scratch/nothing"
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY "$game"
-cp -rs "$(dirname "$game")/data" "$scratch/broken"
+# Resolved first: were the data folder a link, the copy would be that link, and the game's own files would go.
+cp -rs "$(realpath "$(dirname "$game")/data")" "$scratch/broken"
 rm "$scratch"/broken/Scenes/00_*
 echo '{"name": "Broken", "objects": [{"Nonsense": {}}]}' >"$scratch/broken/Scenes/00_broken.json"
 refuses '00_broken.json.*Nonsense' "$game" --data-dir "$scratch/broken"
