@@ -5,6 +5,7 @@
 #include "data/user_data.h"
 #include "meta/map/map_manager.h"
 #include "meta/map/pins.h"
+#include "platform/anim/particles.h"
 #include "platform/gfx/stage.h"
 #include "platform/io/files.h"
 #include "platform/scene/scenes.h"
@@ -249,6 +250,26 @@ TEST_F(MapTest, CloudsComeAndGoAndGullsWrapRound) {
   const SceneObject& bird = *belt.Children().at(0);
   EXPECT_EQ(bird.Position(), Vec2(-2100, 0));
   EXPECT_EQ(bird.Pivot(), Vec2(0, 0.5f));
+}
+
+// Two effects of 2 s and 3 s play one after the other, and again after a pause of 10 s.
+TEST_F(MapTest, EffectsPlayInRoundsWithAPauseBetween) {
+  Open(0);
+  const SceneObject& roll = Template::Define("test/roll", R"({"name": "Roll", "children": [
+      {"name": "A", "Particles": {"playOnEnable": false, "duration": 2}},
+      {"name": "B", "Particles": {"playOnEnable": false, "duration": 3}}],
+      "RollOfTheFieldController": {"rollers": ["A", "B"]}})")
+                                .Instantiate();
+  std::vector<std::string> playing;
+  float now = 0;
+  for (const float at : {1.0f, 3.0f, 10.0f, 16.0f, 18.0f}) {
+    player.Pass(at - std::exchange(now, at));
+    std::string states;
+    for (const SceneObject* effect : roll.Children())
+      states += effect->Require<Particles>().IsPlaying() ? static_cast<char>('A' + states.size()) : '-';
+    playing.push_back(states);
+  }
+  EXPECT_EQ(playing, (std::vector<std::string>{"A-", "-B", "--", "A-", "-B"}));
 }
 
 }  // namespace
