@@ -1,12 +1,15 @@
 #include <fstream>
+#include <set>
 
 #include "data/saves/player_profile_manager.h"
 #include "data/user_data.h"
 #include "meta/map/map_manager.h"
 #include "meta/map/pins.h"
+#include "platform/anim/particles.h"
 #include "platform/gfx/stage.h"
 #include "platform/io/files.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/template.h"
 #include "platform/ui/image.h"
 #include "playtest/player.h"
 #include "shell/transition_manager.h"
@@ -185,6 +188,88 @@ TEST_F(MapTest, TheMistOverTheFarIslePartsUnderThePointerAndGathersAgain) {
   player.Pass(1);
   EXPECT_EQ(alpha(), 0);
   EXPECT_TRUE(Shown("Campaign/Mist"));
+}
+
+// A fixed layer keeps its place on the screen even when what it hangs on moves; a far one makes a share of
+// the camera's way.
+TEST_F(MapTest, BackgroundLayersFollowTheCamera) {
+  constexpr float kPower = 50, kShare = kPower * 0.35f * Time::kFixedStep;
+  Open(0);
+  SceneObject& layers = Template::Define("test/layers", R"({"name": "Layers", "children": [
+      {"name": "Fixed", "position": [300, 0], "ParallaxBackground": {"force": true}},
+      {"name": "Far", "ParallaxBackground": {"powerParallax": 50}}]})")
+                            .Instantiate();
+  player.Frames(2);
+  SceneObject &fixed = *layers.Children().at(0), &far = *layers.Children().at(1);
+  const float onScreen = fixed.WorldPosition().x - CameraX();
+  for (const float step : {100.0f, 250.0f}) {
+    MapManager::I().SlideCamera(CameraX() + step);
+    layers.SetPosition(layers.Position() + Vec2(40, 0));
+    player.Frames(2);
+    EXPECT_NEAR(fixed.WorldPosition().x - CameraX(), onScreen, 0.01f);
+  }
+  EXPECT_NEAR(far.Position().x, 350 * kShare, 0.01f);
+}
+
+// Clouds come one a frame up to their number, never as thick as they might be, and each that goes is
+// replaced; a belt of gulls wraps round to the far side, less its width.
+TEST_F(MapTest, CloudsComeAndGoAndGullsWrapRound) {
+  constexpr float kThickest = 0.45f;
+  Open(0);
+  SceneObject& sky = Template::Define("test/sky", R"({"name": "TestSky", "children": [{"name": "TestClouds"}],
+      "Map.CloudController": {"cloudTemplatesID": [0], "parent": "TestClouds", "maxCloudsSameTime": 3}})")
+                         .Instantiate();
+  const std::vector<SceneObject*>& clouds = sky.Children().at(0)->Children();
+  std::vector<size_t> counts;
+  for (int frame = 0; frame < 4; ++frame) {
+    player.Frames();
+    counts.push_back(clouds.size());
+  }
+  EXPECT_EQ(counts, (std::vector<size_t>{1, 2, 3, 3}));
+
+  const std::set<SceneObject*> first(clouds.begin(), clouds.end());
+  float thickest = 0;
+  ASSERT_TRUE(player.PassUntil(
+      [&] {
+        EXPECT_LE(clouds.size(), 3U);
+        for (SceneObject* cloud : clouds) thickest = std::max(thickest, cloud->Require<Image>().color.a);
+        return std::ranges::any_of(
+            first, [&](SceneObject* cloud) { return std::ranges::find(clouds, cloud) == clouds.end(); });
+      },
+      30));
+  EXPECT_FLOAT_EQ(thickest, kThickest);
+  EXPECT_EQ(clouds.size(), 2U);
+  player.Frames();
+  EXPECT_EQ(clouds.size(), 3U);
+
+  SceneObject& belt = Template::Define("test/belt", R"({"name": "Belt", "children": [
+      {"name": "Bird", "position": [-5, 0], "size": [100, 50]}],
+      "CloudController": {"clouds": ["Bird"], "moveSpeed": 600, "startX": -2000, "maxX": 0}})")
+                          .Instantiate();
+  player.Frames();
+  const SceneObject& bird = *belt.Children().at(0);
+  EXPECT_EQ(bird.Position(), Vec2(-2100, 0));
+  EXPECT_EQ(bird.Pivot(), Vec2(0, 0.5f));
+}
+
+// Two effects of 2 s and 3 s play one after the other, and again after a pause of 10 s.
+TEST_F(MapTest, EffectsPlayInRoundsWithAPauseBetween) {
+  Open(0);
+  const SceneObject& roll = Template::Define("test/roll", R"({"name": "Roll", "children": [
+      {"name": "A", "Particles": {"playOnEnable": false, "duration": 2}},
+      {"name": "B", "Particles": {"playOnEnable": false, "duration": 3}}],
+      "RollOfTheFieldController": {"rollers": ["A", "B"]}})")
+                                .Instantiate();
+  std::vector<std::string> playing;
+  float now = 0;
+  for (const float at : {1.0f, 3.0f, 10.0f, 16.0f, 18.0f}) {
+    player.Pass(at - std::exchange(now, at));
+    std::string states;
+    for (const SceneObject* effect : roll.Children())
+      states += effect->Require<Particles>().IsPlaying() ? static_cast<char>('A' + states.size()) : '-';
+    playing.push_back(states);
+  }
+  EXPECT_EQ(playing, (std::vector<std::string>{"A-", "-B", "--", "A-", "-B"}));
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include "data/user_data.h"
 #include "level/game_manager.h"
+#include "platform/gfx/display.h"
 #include "platform/host/host.h"
 #include "platform/io/preferences.h"
+#include "platform/scene/template.h"
 #include "playtest/level_player.h"
 #include "progress/award_handler.h"
 #include "progress/award_targets.h"
@@ -239,6 +241,40 @@ TEST_F(Publisher, OnlyWebLinksOpen) {
   EXPECT_THAT(Host::I().OpenedLinks(), ElementsAre("https://a.test/terms", "https://a.test/privacy"));
   EXPECT_TRUE(player.log.Saw("file:///etc/passwd"));
   player.log.TakeError("file:///etc/passwd");
+}
+
+TEST_F(Publisher, OurGamesKeepsClearOfANotch) {
+  StartWith({{"Store", "https://store.test"}, {"OurGames", "https://store.test/ours"}});
+  player.Reach("OurGames");
+  SceneObject& button = *Player::FindAll("OurGames").at(0);
+  const Vec2 placed = button.Position();
+  Display& display = Service<Display>();
+  for (const auto& [insets, moved] : {std::pair{Border{.left = 30, .top = 80}, Vec2(30, -80)},
+                                      {Border{.right = 50}, Vec2(0)},
+                                      {Border{}, Vec2(0)}}) {
+    display.SetSafeInsets(insets);
+    player.Frames(3);
+    EXPECT_EQ(button.Position(), placed + moved) << insets.left << " " << insets.top << " " << insets.right;
+  }
+  player.Tap("OurGames");
+  EXPECT_THAT(Host::I().OpenedLinks(), ElementsAre("https://store.test/ours"));
+}
+
+TEST_F(Publisher, ATemplateButtonMakesItsObjectOnceAndShowsItAgain) {
+  StartWith(Json::object());
+  Template::Define("test/note", R"({"name": "Note", "scale": 3, "size": 100, "Image": {}})");
+  Template::Define("test/opener", R"({"name": "Opener", "size": 200, "Image": {},
+                                      "Button": {"onClick": ["OnClick"]},
+                                      "OpenTemplateService": {"_template": "test/note"}})")
+      .Instantiate(Player::FindAll("Corner").at(0));
+  player.Tap("Opener");
+  ASSERT_EQ(Player::FindAll("Note").size(), 1U);
+  SceneObject* note = Player::FindAll("Note")[0];
+  EXPECT_EQ(note->Scale(), Vec2(1));
+  EXPECT_EQ(note->Parent(), nullptr) << "it stands at the root of the scene";
+  note->SetActive(false);
+  player.Tap("Opener");
+  EXPECT_THAT(Player::FindAll("Note"), ElementsAre(note));
 }
 
 }  // namespace

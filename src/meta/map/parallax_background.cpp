@@ -8,15 +8,15 @@ float CameraX() { return Camera::Main() ? Camera::Main()->Object().WorldPosition
 
 }  // namespace
 
-void ParallaxBackground::OnStart() { lastCameraPositionX = CameraX(); }
+void ParallaxBackground::OnStart() {
+  lastCameraPositionX = CameraX();
+  startDelta = CameraX() - Object().WorldPosition().x;
+}
 
 void ParallaxBackground::OnLateUpdate() {
+  if (force) return Object().SetWorldPosition({CameraX() - startDelta, Object().WorldPosition().y});
   const float moved = CameraX() - lastCameraPositionX;
   lastCameraPositionX = CameraX();
-  if (force) {
-    Object().SetWorldPosition(Object().WorldPosition() + Vec2(moved, 0));
-  } else {
-    Object().SetPosition(Object().Position() +
-                         Vec2(moved * powerParallax * GLOBAL_POWER_FACTOR * Time::kFixedStep, 0));
-  }
+  Object().SetPosition(Object().Position() +
+                       Vec2(moved * powerParallax * GLOBAL_POWER_FACTOR * Time::kFixedStep, 0));
 }

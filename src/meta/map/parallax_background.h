@@ -15,7 +15,9 @@ class ParallaxBackground : public Component {
 
   // At 100 the layer makes 70% of the camera's way.
   float powerParallax = 0;
-  // It stays where it is on the screen.
+  // It stays where it is on the screen, whatever else moves it.
   bool force = false;
   float lastCameraPositionX = 0;
+  // How far the camera stood to its right at the start.
+  float startDelta = 0;
 };
