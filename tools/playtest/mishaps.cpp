@@ -280,7 +280,7 @@ void RunDamagedData(const EngineOptions& given, bool brief) {
 void AddMishapCommands(CLI::App& app, const EngineOptions& options) {
   const auto count = std::make_shared<int>(1000);
   CLI::App* kills = app.add_subcommand("kills", "Kill the game while it saves, and load what is left");
-  kills->add_option("--count", *count)->check(CLI::PositiveNumber);
+  kills->add_option("--count", *count, "How many kills")->check(CLI::PositiveNumber);
   kills->callback([=, &options] { RunKills(options, *count); });
   app.add_subcommand("disk-faults", "Play on a full disk and in a read-only save folder")->callback([&] {
     RunDiskFaults(options);

@@ -48,8 +48,13 @@ TemporaryFolder::~TemporaryFolder() {
   fs::remove_all(path, ignored);
 }
 
+const fs::path& Player::Scratch() {
+  if (!scratch_) scratch_.emplace();
+  return scratch_->path;
+}
+
 Player::Player(EngineOptions given) : options(std::move(given)) {
-  if (options.saveFolder.empty()) options.saveFolder = scratch_.path / "saves";
+  if (options.saveFolder.empty()) options.saveFolder = Scratch() / "saves";
   Restart();
 }
 
@@ -61,7 +66,7 @@ void Player::Restart() {
 }
 
 void Player::KillAndRestart() {
-  const fs::path moment = scratch_.path / "at-the-kill";
+  const fs::path moment = Scratch() / "at-the-kill";
   fs::create_directories(options.saveFolder);
   fs::remove_all(moment);
   fs::copy(options.saveFolder, moment, fs::copy_options::recursive);

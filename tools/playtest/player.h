@@ -80,9 +80,11 @@ class Player {
 
  private:
   void ReadLabels();
+  // Made on first use, so that a player killed on purpose leaves no folder behind.
+  const std::filesystem::path& Scratch();
 
   int frames_ = 0;
   std::set<std::string> misfits_;
-  TemporaryFolder scratch_;
+  std::optional<TemporaryFolder> scratch_;
   std::optional<Game> game_;
 };
