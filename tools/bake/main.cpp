@@ -3,6 +3,7 @@
 #include "bake/contact_sheet.h"
 #include "bake/level_preview.h"
 #include "bake/steps.h"
+#include "bake/unused.h"
 
 int main(int argc, char** argv) try {
   CLI::App app("Turns the sources under content/ into the game data folder.", "bake");
@@ -34,6 +35,18 @@ int main(int argc, char** argv) try {
   level->add_option("--content", content, "The content folder")->check(CLI::ExistingDirectory);
   level->add_flag("--plain", plain, "Leave out the grid and the ids");
   level->callback([&] { bake::DrawLevelPreview(input, content, output, !plain); });
+
+  std::vector<std::string> code;
+  std::string families;
+  CLI::App* unused = app.add_subcommand("unused", "List the content that the game never asks for");
+  unused->add_option("content", input, "The content folder")->required()->check(CLI::ExistingDirectory);
+  unused->add_option("--code", code, "The folders of the game's code")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  unused->add_option("--families", families, "The families of names that the code builds")
+      ->required()
+      ->check(CLI::ExistingFile);
+  unused->callback([&] { succeeded = bake::ReportUnused(input, {code.begin(), code.end()}, families); });
 
   CLI11_PARSE(app, argc, argv);
   return succeeded ? 0 : 1;
