@@ -308,7 +308,7 @@ void AddLevelCommands(CLI::App& app, const EngineOptions& options) {
     return command;
   };
   withPictures(add("levels", "Win three stars by each level's walkthrough", &Trial::PlayBothWays))
-      ->add_option("--mode", request->mode)
+      ->add_option("--mode", request->mode, "The game mode: normal or hard")
       ->check(CLI::IsMember({"normal", "hard"}));
   withPictures(add("hints", "Win each level that has a tutorial, and check its hints", &Trial::PlayTutorial));
   withPictures(add("layout", "Check that all of a level can be seen and tapped", &Trial::Check));

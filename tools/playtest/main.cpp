@@ -37,7 +37,7 @@ int main(int argc, char** argv) try {
 
   int frames = 20000;
   CLI::App* monkey = app.add_subcommand("monkey", "Random input across all scenes");
-  monkey->add_option("--frames", frames);
+  monkey->add_option("--frames", frames, "How many frames to play");
   monkey->callback([&] { RunMonkey(options, frames); });
 
   CLI::App* shots = app.add_subcommand("shots", "A picture of every scene, window and level");
