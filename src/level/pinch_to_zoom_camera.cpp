@@ -1,8 +1,14 @@
 #include "level/pinch_to_zoom_camera.h"
 
+#include <algorithm>
+
+#include "foundation/windows/window.h"
 #include "platform/gfx/camera.h"
 #include "platform/gfx/display.h"
 #include "platform/input/input.h"
+#include "platform/input/pointer_dispatcher.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 
 namespace {
 
@@ -10,6 +16,15 @@ constexpr float kLinear = 1;
 constexpr float kOutQuintic = 5;
 
 Vec2 InPixels(Vec2 screen) { return screen * Service<Display>().PixelsPerUnit(); }
+
+// Whether what takes the pointer there is drawn on a screen canvas, over the level.
+bool OnInterface(Vec2 screen) {
+  const Canvas* outermost = nullptr;
+  for (const SceneObject* object = PointerDispatcher::ObjectAt(screen); object; object = object->Parent()) {
+    if (const Canvas* canvas = object->Get<Canvas>()) outermost = canvas;
+  }
+  return outermost && !outermost->world;
+}
 
 }  // namespace
 
@@ -31,12 +46,37 @@ void PinchToZoomCamera::OnStart() {
 
 void PinchToZoomCamera::OnUpdate() {
   if (shadowObject_) isPaused_ = shadowObject_->IsActive();
-  const std::vector<Touch>& touches = Service<Input>().Touches();
-  if (isPaused_ || touches.empty()) return;
+  const std::vector<Touch>& all = Service<Input>().Touches();
+  if (all.empty()) return;
+  const bool held = isPaused_ || ModalWindowShown();
+  const std::vector<Touch> touches = LevelTouches(all, held);
+  if (held || touches.empty()) return;
   if (touches.size() == 1) return SwipeGesture(touches[0]);
   const Vec2 span = touches[0].position - touches[1].position;
   const Vec2 before = span - (touches[0].delta - touches[1].delta);
   Zoom((glm::length(InPixels(span)) - glm::length(InPixels(before))) * zoomSpeed_);
+}
+
+// The shadow under a modal window lies there exactly while the window is shown.
+bool PinchToZoomCamera::ModalWindowShown() {
+  const uint64_t version = World::I().TreeVersion();
+  if (std::exchange(treeVersion_, version) != version) {
+    modalShown_ = World::I().FindFirst<ShadowController>() != nullptr;
+  }
+  return modalShown_;
+}
+
+std::vector<Touch> PinchToZoomCamera::LevelTouches(const std::vector<Touch>& touches, bool held) {
+  std::vector<Touch> kept;
+  for (const Touch& touch : touches) {
+    if (touch.phase == TouchPhase::Began) {
+      std::erase(ignoredFingers_, touch.finger);
+      if (held || OnInterface(touch.position)) ignoredFingers_.push_back(touch.finger);
+    }
+    if (std::ranges::count(ignoredFingers_, touch.finger) == 0) kept.push_back(touch);
+    if (touch.phase == TouchPhase::Ended) std::erase(ignoredFingers_, touch.finger);
+  }
+  return kept;
 }
 
 void PinchToZoomCamera::SwipeGesture(const Touch& finger) {

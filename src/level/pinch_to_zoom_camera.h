@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/scene/component.h"
 
 class Camera;
 struct Touch;
 
-// Lets one finger drag or throw the view and two pinch it, within what the widest zoom shows.
+// Lets one finger drag or throw the view and two pinch it, within what the widest zoom shows. Only fingers
+// that land on the level itself count, and none while a modal window is shown.
 class PinchToZoomCamera : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -34,6 +38,9 @@ class PinchToZoomCamera : public Component {
  private:
   Routine Glide(Vec2 target, float duration, float easePower);
   void Place(Vec2 position);
+  bool ModalWindowShown();
+  // The touches of this frame that belong to the level.
+  std::vector<Touch> LevelTouches(const std::vector<Touch>& touches, bool held);
 
   Camera* camera_ = nullptr;
   float zoomOutMin_ = 450;
@@ -50,4 +57,8 @@ class PinchToZoomCamera : public Component {
   double swipeStartTime_ = 0;
   Vec2 swipeStartPosition_{0};
   RoutineHandle glide_;
+  // Fingers that landed on the interface or while a window held the level, until they lift.
+  std::vector<int> ignoredFingers_;
+  uint64_t treeVersion_ = 0;
+  bool modalShown_ = false;
 };
