@@ -1,12 +1,25 @@
 #include "guides/guide_window.h"
 
+#include <algorithm>
+
 #include "foundation/windows/window_manager.h"
+#include "hud/windows/panel_start.h"
 #include "level/game_manager.h"
 
+namespace {
+
+bool PausingWindowOpen() {
+  if (!ZMT_WindowManager::Inited()) return false;
+  return std::ranges::any_of(ZMT_WindowManager::I().Windows, [](const ZMT_BaseWindow* window) {
+    if (!Alive(window) || !window->Object().Get<PausingPanel>()) return false;
+    return window->State == ZMT_WindowStates::Open || window->State == ZMT_WindowStates::Opening;
+  });
+}
+
+}  // namespace
+
 void ReleaseGuidePause() {
-  if (!GameManager::Inited()) return;
-  GameManager::I().SetIsPause(ZMT_WindowManager::Inited() &&
-                              ZMT_WindowManager::I().IsOpenOrOpening("PanelPause"));
+  if (GameManager::Inited()) GameManager::I().SetIsPause(PausingWindowOpen());
 }
 
 void PanelGuideView::Describe(Fields& fields) {

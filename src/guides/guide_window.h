@@ -15,7 +15,8 @@ struct SelectionLooks {
   Sprite selected, deselected;
 };
 
-// Lets the level run on after a guide, unless the pause window is still holding it.
+// Lets the level run on after a guide, unless a window that pauses it, such as the start or the pause
+// window, is still open.
 void ReleaseGuidePause();
 
 // Opens and closes the guide's window for buttons.

@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "data/user_data.h"
 #include "foundation/windows/window_manager.h"
 #include "guides/guide_manager.h"
 #include "guides/json_service.h"
@@ -97,13 +98,28 @@ TEST_F(GuideTest, PausesTheLevelOnlyWhileItIsOpen) {
   The<PanelGuide>().OnButtonCloseClicked();
   player.Pass(2);
   EXPECT_FALSE(Paused()) << "closed before the pause began";
+}
 
-  player.Tap("Pause");
-  GuideManager::I().OnButtonGuideClicked();
-  player.Pass(1);
-  The<PanelGuide>().OnButtonCloseClicked();
-  player.Pass(1);
-  EXPECT_TRUE(Paused()) << "the pause window is still open";
+TEST_F(GuideTest, ItLeavesTheLevelPausedWhileAPausingWindowIsOpen) {
+  for (const std::string window : {"PanelStart", "PanelPause"}) {
+    player.Restart();
+    LevelPlayer::Enter(player, 1, UserData::kNormalMode, false);
+    if (window == "PanelPause") {
+      player.Tap("PanelStart/Ok");
+      player.Tap("Pause");
+    }
+    player.Reach(window);
+    // It is hidden until it opens.
+    const PanelGuide& panel = *World::I().Find("Guide")->GetBelow<PanelGuide>();
+    ASSERT_TRUE(player.PassUntil([&] { return panel.HasPages(); }));
+    GuideManager::I().OnButtonGuideClicked();
+    EXPECT_TRUE(Paused()) << window << " while the guide opens";
+    player.Pass(1);
+    The<PanelGuide>().OnButtonCloseClicked();
+    player.Pass(1);
+    EXPECT_TRUE(Paused()) << window << " after the guide";
+    EXPECT_TRUE(Shown(window));
+  }
 }
 
 TEST_F(GuideTest, EveryPageOfEveryLevelHasWordsThatFit) {
