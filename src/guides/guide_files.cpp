@@ -37,13 +37,15 @@ GuideRoot GuideRoot::Parse(std::string_view json, std::string file) {
 }
 
 VideoGuideConfig VideoGuideConfig::From(const LooseRecord& record) {
-  return {record.Text("DefaultVideoUrl"), record.Bool("UseYoutubeUrls"), record.Bool("UseLocalVideo")};
+  return {record.Text("DefaultVideoUrl"), record.Bool("UseYoutubeUrls"), record.Bool("UseLocalVideo"),
+          record.Bool("UseVideoGuides")};
 }
 
 std::string VideoGuideConfig::ToJson() const {
   return nlohmann::ordered_json{{"DefaultVideoUrl", DefaultVideoUrl},
                                 {"UseYoutubeUrls", UseYoutubeUrls},
-                                {"UseLocalVideo", UseLocalVideo}}
+                                {"UseLocalVideo", UseLocalVideo},
+                                {"UseVideoGuides", UseVideoGuides}}
       .dump(kIndent);
 }
 

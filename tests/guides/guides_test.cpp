@@ -22,8 +22,9 @@ class GuideTest : public PlayerTest {
     player.Restart();
     LevelPlayer level(player, 1);
   }
-  void BootVideoGuide() {
-    Put("Templates/guides/pictures.json", R"({"template": "guides/videos", "name": "Guide"})");
+  // With more members of the configuration, each after a comma.
+  void BootVideoGuide(const std::string& members = "") {
+    Put("Guide/Config.json", R"({"UseVideoGuides": true)" + members + "}");
     Boot();
   }
   void PutPage(const std::string& members) {
@@ -119,6 +120,25 @@ TEST_F(GuideTest, ItLeavesTheLevelPausedWhileAPausingWindowIsOpen) {
     player.Pass(1);
     EXPECT_TRUE(Paused()) << window << " after the guide";
     EXPECT_TRUE(Shown(window));
+  }
+}
+
+TEST_F(GuideTest, ItsConfigurationChoosesTheForm) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"UseVideoGuides": true})", true}, {R"({"usevideoguides": false})", false}, {"{}", false}};
+  for (const auto& [config, videos] : cases) {
+    Put("Guide/Config.json", config);
+    Boot();
+    EXPECT_EQ(World::I().FindFirst<VideoGuidesController>() != nullptr, videos) << config;
+    EXPECT_EQ(World::I().FindFirst<GuideManager>() == nullptr, videos) << config;
+  }
+  // Damaged, it leaves the pictures.
+  for (const char* config : {"", "{\"UseVideoGuides\": 1}", "[true"}) {
+    Put("Guide/Config.json", config);
+    player.Restart();
+    player.GoToScene(12);
+    EXPECT_TRUE(World::I().FindFirst<GuideManager>()) << config;
+    EXPECT_TRUE(player.log.TakeError("Guide/Config.json")) << config;
   }
 }
 
@@ -222,9 +242,7 @@ TEST_F(GuideTest, BadStreamsAreRefusedAndNeverHoldUpAFrameOrTheExit) {
 TEST_F(GuideTest, TheVideoGuidePlaysTheLevelsFilm) {
   player.options.sound = EngineOptions::Sound::Recorded;
   Put("Guide/Level01/A.avi", "an earlier name, but a later format");
-  Put("Guide/Config.json",
-      R"({"uselocalvideo": true, "UseYoutubeUrls": true, "DefaultVideoUrl": "https://a.test/v"})");
-  BootVideoGuide();
+  BootVideoGuide(R"(, "uselocalvideo": true, "UseYoutubeUrls": true, "DefaultVideoUrl": "https://a.test/v")");
   player.Tap("GuideButton");
   EXPECT_TRUE(Paused());
   ExpectVideoSeenAndHeardAlone();
@@ -242,7 +260,6 @@ TEST_F(GuideTest, TheVideoGuidePlaysTheLevelsFilm) {
 }
 
 TEST_F(GuideTest, WebPagesOpenOnlyWithAnAddress) {
-  Put("Guide/Config.json", "{}");
   BootVideoGuide();
   EXPECT_FALSE(Shown("GuideButton"));
 
@@ -252,7 +269,7 @@ TEST_F(GuideTest, WebPagesOpenOnlyWithAnAddress) {
   EXPECT_TRUE(Shown("PanelPause"));
   EXPECT_THAT(Host::I().OpenedLinks(), ElementsAre("https://a.test/v01"));
 
-  std::filesystem::remove_all(overlay.path / "Templates");
+  std::filesystem::remove(overlay.path / "Guide/Config.json");
   Boot();
   player.Tap("GuideButton");
   player.Tap("Web");
