@@ -1,5 +1,7 @@
 #include "guides/guide_form.h"
 
+#include <algorithm>
+
 #include "foundation/windows/window_manager.h"
 #include "guides/guide_files.h"
 #include "platform/io/files.h"
