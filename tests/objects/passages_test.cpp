@@ -36,15 +36,24 @@ TEST_F(PassageTest, OneHeroGivesUpButTwoOpenTheGate) {
   ASSERT_TRUE(player.PassUntil([&] { return sun.Activated; }));
   EXPECT_EQ(GameResourceManager::I().Jason->Target, &sun);
   EXPECT_EQ(Picture("sun"), "objects/button01_pressed");
-  player.Pass(8.2f);
+  ASSERT_TRUE(player.PassUntil([&] { return !sun.Activated; }, 9));
   EXPECT_EQ(Picture("sun"), "objects/button01");
-  EXPECT_TRUE(sun.IsPinging());
+  player.Pass(0.1f);
+  EXPECT_TRUE(sun.IsPinging()) << "a button that springs back glows again at once";
   EXPECT_TRUE(CutOff("prize"));
 
+  // Both plates settle for half a second once the gate is open, and are held for good after that.
+  const auto& far = Thing<ButtonObject>("far");
   level->Take("far");
-  Work("sun");
+  level->Take("sun");
+  ASSERT_TRUE(player.PassUntil([] { return Thing<ButtonGateObject>("gate").Opened(); }, 30));
+  EXPECT_FALSE(sun.Activated || far.Activated);
+  player.Pass(0.4f);
+  EXPECT_FALSE(sun.Activated || far.Activated);
+  EXPECT_TRUE(player.PassUntil([&] { return sun.Activated && far.Activated; }, 0.2f));
+  Settle();
   EXPECT_EQ(Progress(), 1);
-  EXPECT_TRUE(sun.Activated && Thing<ButtonObject>("far").Activated);
+  EXPECT_TRUE(sun.Activated && far.Activated);
   EXPECT_FALSE(Open("sun") || Open("far"));
   Work("prize");
   EXPECT_EQ(Gained(Wood), 3);
