@@ -160,7 +160,11 @@ TEST_F(PassageTest, AFaultyLinkOrBuildingIsRefusedByName) {
       {"by lever01 0,150", "lever01"},
       {"by farm00 0,150", "farm00"},
       {"upgrades farm 4\nby farm00 0,150 drop 200,130", "farm00"},
-      {"upgrades oracle 3\nby oracle00 0,150", "oracle00"}};
+      {"upgrades oracle 3\nby oracle00 0,150", "oracle00"},
+      {"upgrades portalblue 1\nby portalblue00 0,150\nby portalred00 300,150",
+       "portalblue00 at (0, 150) has 0"},
+      {"upgrades portalblue 1\nby portalblue00 0,150\nby portalblue00 300,150\nby portalblue00 600,150",
+       "portalblue00 at (0, 150) has 2"}};
   for (const auto& [things, name] : cases) {
     EXPECT_THAT([&] { BootWith("act_take_key01", things); },
                 testing::ThrowsMessage<PlaytestFailure>(testing::HasSubstr(name)));
