@@ -1,5 +1,6 @@
 #include "data/saves/player_profile_manager.h"
 #include "objects/base_in_object.h"
+#include "platform/ui/text.h"
 #include "playtest/hint_watcher.h"
 #include "playtest/level_commands.h"
 #include "shell/dialogs/dialogs.h"
@@ -150,6 +151,22 @@ TEST_F(TutorialTest, ASkippableHintHoldsItsSequenceUntilALateTapWhichStillGivesI
   EXPECT_EQ(Hint(), "");
   EXPECT_EQ(Arrows(), 1u);
   EXPECT_TRUE(player.PassUntil([] { return Stock(Resource::Types::Stone) == 1; }));
+}
+
+TEST_F(TutorialTest, TheHintBoxLeavesRoomAroundItsTextAndWrapsALongOne) {
+  const auto widths = [](const char* key) {
+    SceneObject& box = *Player::FindAll("PanelHint").at(0);
+    auto& hint = box.Require<PanelHint>();
+    hint.Init(key);
+    hint.UpdateView();
+    return std::pair(box.Size().x, box.GetBelow<Text>()->PreferredWidth());
+  };
+  Drive(R"([{"actions": [{"operation": {"type": "ShowHint", "localizationId": "hint_7_1"}}]}])");
+  const auto [shortBox, shortText] = widths("award_title_won");
+  EXPECT_FLOAT_EQ(shortBox, shortText + 300);
+  const auto [longBox, longText] = widths("hint_1_3");
+  EXPECT_GT(longText + 300, 1300);
+  EXPECT_LE(longBox, 1300) << "it stays clear of the screen's edges";
 }
 
 TEST_F(TutorialTest, ActionsWaitForTheirConditionsWhileOthersGoAhead) {
