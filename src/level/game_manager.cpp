@@ -24,6 +24,9 @@ constexpr std::pair<Resource::Types, const char*> kGathered[] = {{Resource::Type
                                                                  {Resource::Types::Stone, "stone"},
                                                                  {Resource::Types::Gold, "gold"}};
 
+// The end of a building's name tells its level.
+constexpr size_t kLevelDigits = 2;
+
 template <class T>
 std::vector<T*> BuildingsOf(const std::vector<BuildObjectController*>& controllers) {
   std::vector<T*> buildings;
@@ -65,15 +68,22 @@ CampObject* GameManager::campObject() const {
 }
 
 // The two of a pair share a name but for its level, so they stay a pair while only one has been rebuilt.
+std::vector<BuildObjectController*> GameManager::PortalMirrors(const BuildObjectController* portal) const {
+  const auto pairName = [](const BuildObjectController* controller) {
+    const std::string_view name = controller->BaseBuildObject->Object().Name();
+    return name.substr(0, name.size() - std::min(name.size(), kLevelDigits));
+  };
+  std::vector<BuildObjectController*> mirrors;
+  for (BuildObjectController* other : PortalControllers)
+    if (other != portal && pairName(other) == pairName(portal)) mirrors.push_back(other);
+  return mirrors;
+}
+
 std::vector<PortalObject*> GameManager::Portals() {
   const auto portals = BuildingsOf<PortalObject>(PortalControllers);
-  const auto stem = [](const PortalObject* portal) {
-    return portal->Object().Name().substr(0, portal->Object().Name().size() - 2);
-  };
   for (PortalObject* portal : portals) {
-    const auto mirror = std::ranges::find_if(
-        portals, [&](PortalObject* other) { return other != portal && stem(other) == stem(portal); });
-    if (mirror != portals.end()) portal->MirrorPortalController = PortalControllers[mirror - portals.begin()];
+    const auto mirrors = PortalMirrors(portal->buildObjectController);
+    if (!mirrors.empty()) portal->MirrorPortalController = mirrors.front();
   }
   return portals;
 }

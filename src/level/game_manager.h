@@ -61,6 +61,8 @@ class GameManager : public LocalSingletonBehaviour<GameManager>, public ObjectRe
   // The present objects of the special buildings. Asking for the portals also pairs them.
   CampObject* campObject() const;
   std::vector<PortalObject*> Portals();
+  // The other portals of the same pair; a level holds exactly one for each.
+  std::vector<BuildObjectController*> PortalMirrors(const BuildObjectController* portal) const;
   std::vector<PortObject*> Ports() const;
   std::vector<TorchObject*> Torchs() const;
   std::vector<ProductionBuildObject*> ProductionBuilds() const;

@@ -14,6 +14,9 @@ using Tweeners = std::vector<TweenComponent*>;
 
 // Ends as the tweens begin.
 Routine Play(Tweeners tweeners, float fadeSpeed = FadeManager::kUsualSpeed);
+// Its two halves, for a scene that does something between them.
+Routine Uncover(float fadeSpeed = FadeManager::kUsualSpeed);
+void Forward(const Tweeners& tweeners);
 void Reverse(const Tweeners& tweeners);
 
 }  // namespace Entrance

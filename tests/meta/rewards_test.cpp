@@ -4,6 +4,7 @@
 #include "hud/boosters/game_bonuses_ui_manager.h"
 #include "level/game_manager.h"
 #include "meta/chest/game_bonuses_inventory_service.h"
+#include "meta/slots/slot_prize_progress_item.h"
 #include "meta/slots/slots_manager.h"
 #include "platform/gfx/sprite.h"
 #include "platform/scene/scenes.h"
@@ -111,6 +112,37 @@ TEST_F(Rewards, TheFirstSpinWinsAndThenFourOfEveryTenInAVisit) {
   UserData::I().SetSlotPrizeValue(SlotPrizeType::Gem, 0);
   player.Tap("Spin");
   EXPECT_TRUE(Idle());
+}
+
+// Points for more than the next star at once: the bonus is told at once, the bar grows to what is left over,
+// then fills, and one star flies.
+TEST_F(Rewards, AToolTrackTellsItsBonusAtOnceAndGrowsBeforeItsStarFlies) {
+  Visit(kSlots);
+  const SceneObject& track = *Player::FindAll("Axe").at(0);
+  const auto named = [&](const char* name) -> const SceneObject& {
+    for (const Text* text : track.GetAllBelow<Text>())
+      if (text->Object().Name() == name) return text->Object();
+    for (const Image* image : track.GetAllBelow<Image>())
+      if (image->Object().Name() == name) return image->Object();
+    throw PlaytestFailure(std::string("the track has no ") + name);
+  };
+  const auto value = [&] { return named("Value").Require<Text>().text; };
+  const auto fill = [&] { return named("Fill").Require<Image>().fill; };
+  SlotsManager::I().GetProgressItem(SlotPrizeType::Axe)->UpdateView(12, true);
+  EXPECT_THAT(named("Description").Require<Text>().text, testing::EndsWith("+5%"));
+  EXPECT_EQ(value(), "3/12");
+  EXPECT_FLOAT_EQ(fill(), 0.25f);
+  player.Pass(0.9f);
+  EXPECT_FLOAT_EQ(fill(), 0.25f);
+  EXPECT_TRUE(player.PassUntil([&] { return fill() == 1; }, 0.2f));
+  EXPECT_FALSE(named("Star1").Children().at(0)->IsActiveSelf());
+  EXPECT_TRUE(player.PassUntil([] { return Shown("Axe/TempStar"); }, 1));
+  EXPECT_TRUE(player.PassUntil([] { return !Shown("Axe/TempStar"); }, 3));
+  player.Pass(0.2f);
+  EXPECT_TRUE(named("Star1").Children().at(0)->IsActiveSelf());
+  EXPECT_FALSE(named("Star2").Children().at(0)->IsActiveSelf());
+  EXPECT_EQ(value(), "3/12");
+  EXPECT_FLOAT_EQ(fill(), 0.25f);
 }
 
 TEST_F(Rewards, LeavingMidSpinGivesTheGemBackAndAFlyingPrizeIsWonOnce) {

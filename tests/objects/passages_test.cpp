@@ -36,15 +36,24 @@ TEST_F(PassageTest, OneHeroGivesUpButTwoOpenTheGate) {
   ASSERT_TRUE(player.PassUntil([&] { return sun.Activated; }));
   EXPECT_EQ(GameResourceManager::I().Jason->Target, &sun);
   EXPECT_EQ(Picture("sun"), "objects/button01_pressed");
-  player.Pass(8.2f);
+  ASSERT_TRUE(player.PassUntil([&] { return !sun.Activated; }, 9));
   EXPECT_EQ(Picture("sun"), "objects/button01");
-  EXPECT_TRUE(sun.IsPinging());
+  player.Pass(0.1f);
+  EXPECT_TRUE(sun.IsPinging()) << "a button that springs back glows again at once";
   EXPECT_TRUE(CutOff("prize"));
 
+  // Both plates settle for half a second once the gate is open, and are held for good after that.
+  const auto& far = Thing<ButtonObject>("far");
   level->Take("far");
-  Work("sun");
+  level->Take("sun");
+  ASSERT_TRUE(player.PassUntil([] { return Thing<ButtonGateObject>("gate").Opened(); }, 30));
+  EXPECT_FALSE(sun.Activated || far.Activated);
+  player.Pass(0.4f);
+  EXPECT_FALSE(sun.Activated || far.Activated);
+  EXPECT_TRUE(player.PassUntil([&] { return sun.Activated && far.Activated; }, 0.2f));
+  Settle();
   EXPECT_EQ(Progress(), 1);
-  EXPECT_TRUE(sun.Activated && Thing<ButtonObject>("far").Activated);
+  EXPECT_TRUE(sun.Activated && far.Activated);
   EXPECT_FALSE(Open("sun") || Open("far"));
   Work("prize");
   EXPECT_EQ(Gained(Wood), 3);
@@ -151,7 +160,11 @@ TEST_F(PassageTest, AFaultyLinkOrBuildingIsRefusedByName) {
       {"by lever01 0,150", "lever01"},
       {"by farm00 0,150", "farm00"},
       {"upgrades farm 4\nby farm00 0,150 drop 200,130", "farm00"},
-      {"upgrades oracle 3\nby oracle00 0,150", "oracle00"}};
+      {"upgrades oracle 3\nby oracle00 0,150", "oracle00"},
+      {"upgrades portalblue 1\nby portalblue00 0,150\nby portalred00 300,150",
+       "portalblue00 at (0, 150) has 0"},
+      {"upgrades portalblue 1\nby portalblue00 0,150\nby portalblue00 300,150\nby portalblue00 600,150",
+       "portalblue00 at (0, 150) has 2"}};
   for (const auto& [things, name] : cases) {
     EXPECT_THAT([&] { BootWith("act_take_key01", things); },
                 testing::ThrowsMessage<PlaytestFailure>(testing::HasSubstr(name)));

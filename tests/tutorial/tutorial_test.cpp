@@ -1,5 +1,9 @@
 #include "data/saves/player_profile_manager.h"
+#include "level/overseer_controller.h"
 #include "objects/base_in_object.h"
+#include "objects/gates/button_object.h"
+#include "platform/scene/time.h"
+#include "platform/ui/text.h"
 #include "playtest/hint_watcher.h"
 #include "playtest/level_commands.h"
 #include "shell/dialogs/dialogs.h"
@@ -83,6 +87,60 @@ TEST_F(TutorialTest, SwitchedOffAtAnyStepItShowsNoMoreAndTheLevelIsWon) {
   }
 }
 
+// Each lesson is followed through its level's walkthrough, and must end in the frame in which its rule says
+// so.
+TEST_F(TutorialTest, EachLessonEndsWhereItsRuleSays) {
+  struct Watch {
+    float shown = -1;  // when the lesson's hint first showed
+    int closes = 0;    // how often it went away
+    std::vector<std::string> dispatched;
+    float now = 0;
+    bool Sent(std::string_view name) const {
+      return std::ranges::any_of(
+          dispatched, [&](const std::string& sent) { return sent.find(name) != std::string::npos; });
+    }
+    bool Read(float seconds) const { return shown >= 0 && now >= shown + seconds; }
+  };
+  const auto bothPlates = [] {
+    const std::vector<SceneObject*> plates = Player::FindAll("button01");
+    return plates.size() == 2 && std::ranges::all_of(plates, [](const SceneObject* plate) {
+             return plate->Require<ButtonObject>().Activated;
+           });
+  };
+  const std::tuple<int, const char*, std::function<bool(const Watch&)>> endings[] = {
+      {5, "hint_5_1", [](const Watch& watch) { return watch.Sent("credence"); }},
+      {6, "hint_6_1", [](const Watch& watch) { return watch.closes == 2; }},
+      {7, "hint_7_1", [](const Watch& watch) { return watch.Sent("credence_table_gold") || watch.Read(5); }},
+      {8, "hint_8_1", [](const Watch& watch) { return watch.Read(5); }},
+      {9, "hint_9_1", [&](const Watch&) { return bothPlates(); }},
+      {13, "hint_13_1", [](const Watch& watch) { return watch.Sent("altar01") || watch.Read(10); }}};
+  for (const auto& [number, hint, due] : endings) {
+    SCOPED_TRACE(fmt::format("level {}", number));
+    Enter(number);
+    Watch watch;
+    const Owner listener;
+    OverseerController::I().OnObjectAddedInOrder.Subscribe(
+        &listener, [&](BaseInObject* sent) { watch.dispatched.push_back(sent->Object().Name()); });
+    float dueAt = -1, stoppedAt = -1;
+    bool showing = false;
+    player.afterFrame = [&] {
+      watch.now = static_cast<float>(Time::Now());
+      const bool shows = Hint() == hint;
+      if (shows && watch.shown < 0) watch.shown = watch.now;
+      watch.closes += showing && !shows;
+      showing = shows;
+      if (dueAt < 0 && due(watch)) dueAt = watch.now;
+      const BaseTutorial* lesson = TutorialManager::I().currentTutorial;
+      if (stoppedAt < 0 && lesson && !lesson->IsOn()) stoppedAt = watch.now;
+    };
+    level->Follow(levels::Load(LevelSources().at(number)).walkthrough);
+    player.afterFrame = nullptr;
+    EXPECT_GE(dueAt, 0) << "the walkthrough never gets to the lesson's end";
+    EXPECT_GE(stoppedAt, 0) << "the lesson never stops";
+    EXPECT_NEAR(stoppedAt, dueAt, 2 * Player::kStep);
+  }
+}
+
 TEST_F(TutorialTest, TheFirstLessonLocksTheLogUntilAllFoodIsOrdered) {
   Enter(1);
   EXPECT_EQ(Arrows(), 3u);
@@ -150,6 +208,22 @@ TEST_F(TutorialTest, ASkippableHintHoldsItsSequenceUntilALateTapWhichStillGivesI
   EXPECT_EQ(Hint(), "");
   EXPECT_EQ(Arrows(), 1u);
   EXPECT_TRUE(player.PassUntil([] { return Stock(Resource::Types::Stone) == 1; }));
+}
+
+TEST_F(TutorialTest, TheHintBoxLeavesRoomAroundItsTextAndWrapsALongOne) {
+  const auto widths = [](const char* key) {
+    SceneObject& box = *Player::FindAll("PanelHint").at(0);
+    auto& hint = box.Require<PanelHint>();
+    hint.Init(key);
+    hint.UpdateView();
+    return std::pair(box.Size().x, box.GetBelow<Text>()->PreferredWidth());
+  };
+  Drive(R"([{"actions": [{"operation": {"type": "ShowHint", "localizationId": "hint_7_1"}}]}])");
+  const auto [shortBox, shortText] = widths("award_title_won");
+  EXPECT_FLOAT_EQ(shortBox, shortText + 300);
+  const auto [longBox, longText] = widths("hint_1_3");
+  EXPECT_GT(longText + 300, 1300);
+  EXPECT_LE(longBox, 1300) << "it stays clear of the screen's edges";
 }
 
 TEST_F(TutorialTest, ActionsWaitForTheirConditionsWhileOthersGoAhead) {

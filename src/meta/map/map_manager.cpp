@@ -76,10 +76,10 @@ Routine MapManager::Opening() {
   if (std::ranges::count(kRateUsLevels, UserData::I().GetLastLevelPassed()) > 0) rateUsWindow->ShowRateUs();
   const int progress = co_await SetPins() + (isExtra ? kExtraProgressBase : 0);
   ShowProgress(progress);
-  co_await Entrance::Play(tweeners);
-
+  co_await Entrance::Uncover();
   GameBonusesProgressManager::I().OnMapLoaded();
   GameBonusesManager::I().OnMapLoad();
+  Entrance::Forward(tweeners);
   if (progress == 1 && !UserData::I().OpenEquipmentPanelShown()) OpenEquipmentHintPanel();
   if (!UserData::I().GameModePanelShown()) OpenGameModePanel();
   if (AnalyticsManager* analytics = AnalyticsManager::I()) analytics->MapOpened();

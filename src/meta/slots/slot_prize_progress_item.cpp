@@ -47,8 +47,7 @@ void SlotPrizeProgressItem::UpdateView(int value, bool withEffects) {
   tempStar->Object().SetActive(false);
 
   const SlotUtils::ToolProgress progress = SlotUtils::ProgressOf(value);
-  // With effects the new bonus is told once it has been earned on the screen.
-  if (!withEffects || progress.level == lastLevel) UpdateProgressDesc(progress.level * INCREMENT_LEVEL_BONUS);
+  UpdateProgressDesc(progress.level * INCREMENT_LEVEL_BONUS);
   if (progress.level == SlotUtils::kTopLevel && lastLevel == SlotUtils::kTopLevel) return;
   if (withEffects) {
     effects_ = StartRoutine(UpdateWithEffects(progress));
@@ -59,11 +58,18 @@ void SlotPrizeProgressItem::UpdateView(int value, bool withEffects) {
   lastLevel = progress.level;
 }
 
+// The bar grows to what is left over, and a level gained fills it and sends a star up.
 Routine SlotPrizeProgressItem::UpdateWithEffects(SlotUtils::ToolProgress progress) {
   const int oldLevel = static_cast<int>(stars.size()) - GetCountEmptyStars();
+  const float oldFill = progressBar->fill;
+  progressBar->fill = FillOf(progress);
+  if (oldFill < progressBar->fill) {
+    MoveEdgeToFill();
+    barEdgeEffect->Play();
+    ShowBar(progress);
+    co_await Seconds(kGrowthTime);
+  }
   if (progress.level > oldLevel) {
-    const int oldCost = SlotUtils::kFirstLevelCost + SlotUtils::kCostStep * oldLevel;
-    progressValueText->text = fmt::format("{0}/{0}", oldCost);
     progressBar->fill = 1;
     MoveEdgeToFill();
     barFillEffect->Play();
@@ -75,14 +81,6 @@ Routine SlotPrizeProgressItem::UpdateWithEffects(SlotUtils::ToolProgress progres
     co_await Seconds(kDescriptionDelay);
     textDescrEffect->Play();
     UpdateProgressDesc(progress.level * INCREMENT_LEVEL_BONUS);
-  } else {
-    const float oldFill = progressBar->fill;
-    ShowBar(progress);
-    if (oldFill < progressBar->fill) {
-      MoveEdgeToFill();
-      barEdgeEffect->Play();
-      co_await Seconds(kGrowthTime);
-    }
   }
   lastLevel = progress.level;
 }
@@ -94,11 +92,16 @@ void SlotPrizeProgressItem::UpdateProgressDesc(int percent) {
                   isMinus ? '-' : '+', percent);
 }
 
+float SlotPrizeProgressItem::FillOf(const SlotUtils::ToolProgress& progress) {
+  if (progress.level == SlotUtils::kTopLevel) return 1;
+  return static_cast<float>(progress.remaining) / static_cast<float>(progress.nextCost);
+}
+
 void SlotPrizeProgressItem::ShowBar(const SlotUtils::ToolProgress& progress) {
-  const bool top = progress.level == SlotUtils::kTopLevel;
-  progressValueText->text = top ? "Max" : fmt::format("{}/{}", progress.remaining, progress.nextCost);
-  progressBar->fill =
-      top ? 1 : static_cast<float>(progress.remaining) / static_cast<float>(progress.nextCost);
+  progressValueText->text = progress.level == SlotUtils::kTopLevel
+                                ? "Max"
+                                : fmt::format("{}/{}", progress.remaining, progress.nextCost);
+  progressBar->fill = FillOf(progress);
 }
 
 void SlotPrizeProgressItem::ShowStars(int level) {

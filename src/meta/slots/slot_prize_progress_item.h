@@ -31,6 +31,7 @@ class SlotPrizeProgressItem : public Component {
  private:
   Routine UpdateWithEffects(SlotUtils::ToolProgress progress);
   void UpdateProgressDesc(int percent);
+  static float FillOf(const SlotUtils::ToolProgress& progress);
   void ShowBar(const SlotUtils::ToolProgress& progress);
   void ShowStars(int level);
   void MoveEdgeToFill();

@@ -15,6 +15,12 @@ void PortalObject::Describe(Fields& fields) {
   FIELDS(activateVfx);
 }
 
+void PortalObject::Link() {
+  PassageBuilding::Link();
+  if (const size_t mirrors = GameManager::I().PortalMirrors(buildObjectController).size(); mirrors != 1)
+    Refuse(fmt::format("has {} mirrors instead of one", mirrors));
+}
+
 // The edge is there from the start; it cannot be walked until both nodes are free.
 void PortalObject::OnStart() {
   PassageBuilding::OnStart();

@@ -7,6 +7,7 @@ class PortalObject : public PassageBuilding {
  public:
   PortalObject() : PassageBuilding("PortalKey") {}
   void Describe(Fields& fields) override;
+  void Link() override;
   void OnStart() override;
 
   void Transfer(BaseCharacter* gnome) const;

@@ -27,12 +27,13 @@ Routine ButtonObject::Use(Handover callback) {
   SetSprite(pressedButton);
   Activated = true;
   co_await Gate->WaitOtherButton(DurationWork, this);
-  Activated = Gate->Opened();
-  if (!Activated) {
-    SetSprite(normalButton);
-    co_return ResetWork();
-  }
+  Activated = false;
+  SetSprite(Gate->Opened() ? pressedButton : normalButton);
+  StopPing();
+  CheckShouldPing();
+  if (!Gate->Opened()) co_return ResetWork();
   co_await Seconds(kSettleTime);
+  Activated = true;
   PlayOnEndUse();
   callback({});
   node->IsFree = true;

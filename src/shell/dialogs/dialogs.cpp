@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kHintMargins = 200;
+constexpr float kHintMargins = 300;
 constexpr float kLongWord = 100;
 
 bool FitsInName(char32_t character) {
