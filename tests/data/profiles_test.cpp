@@ -1,8 +1,11 @@
+#include <sys/stat.h>
+
 #include "data/saves/player_profile_manager.h"
 #include "data/saves/save_format.h"
 #include "data/user_data.h"
 #include "platform/io/files.h"
-#include "support/test_run.h"
+#include "platform/scene/scenes.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -113,6 +116,64 @@ TEST_F(Profiles, ResultsKeepTheBestTimeAndScoreAndDecideTheNextLevel) {
   Manager().GetCurrentProfile()->SetValue("level_dump_01", std::string("{broken"));
   EXPECT_EQ(user.GetLastLevelPassed(), 9);
   EXPECT_TRUE(log.TakeError("Player.profile"));
+}
+
+// Whatever lies in the save folder, the game reaches its menu, says which file it could not use and sets
+// that aside, and neither reads an oversized file nor follows a link out of the folder.
+class SaveFolderTest : public GameTest {
+ protected:
+  // The peak of the memory in use since the last call.
+  static long PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    long kilobytes = 0;
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    status >> kilobytes;
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return kilobytes >> 10;
+  }
+  // Under the bound of all files, so that only the reader's own bound can refuse it unread.
+  void PutHuge(const std::string& file) const {
+    std::ofstream(options.saveFolder / file) << "{";
+    std::filesystem::resize_file(options.saveFolder / file, Files::kLargestFile - 1);
+  }
+};
+
+TEST_F(SaveFolderTest, TheGameStartsWhateverTheFolderHolds) {
+  constexpr long kMostGrowth = 100;
+  const std::filesystem::path saves = options.saveFolder;
+  const std::filesystem::path outside = folder / "outside";
+  std::ofstream(outside) << SaveFormat::Encode(ProfileData("Player"));
+  const std::pair<std::string, std::function<void()>> cases[] = {
+      {"", [] {}},
+      {"preferences.json", [&] { PutHuge("preferences.json"); }},
+      {"Profiles/Player.profile", [&] { PutHuge("Profiles/Player.profile"); }},
+      {"save.settings", [&] { PutHuge("save.settings"); }},
+      {"Profiles/Player.profile",
+       [&] {
+         std::filesystem::remove(saves / "Profiles/Player.profile");
+         std::filesystem::create_symlink(outside, saves / "Profiles/Player.profile");
+       }},
+      {"preferences.json", [&] { mkfifo((saves / "preferences.json").c_str(), 0600); }},
+      {"preferences.json", [&] { std::filesystem::create_directory(saves / "preferences.json"); }},
+      {"preferences.json",
+       [&] { std::ofstream(saves / "preferences.json") << fmt::format(R"({{"a": "{:>70000}"}})", ""); }}};
+  for (const auto& [file, plant] : cases) {
+    run.reset();
+    std::filesystem::remove_all(saves);
+    std::filesystem::copy(HEARTHROAD_FIXTURES "/saves", saves, std::filesystem::copy_options::recursive);
+    plant();
+    PeakMegabytes();
+    const long before = PeakMegabytes();
+    Restart();
+    run->LoadFirstScene();
+    EXPECT_TRUE(PassUntil([] { return Scenes::I().CurrentName() == "Menu"; })) << file;
+    EXPECT_LT(PeakMegabytes() - before, kMostGrowth) << file;
+    if (file.empty()) continue;
+    EXPECT_TRUE(log.TakeError(file)) << file;
+    EXPECT_TRUE(Files::SaveExists(file + ".damaged")) << file;
+    EXPECT_FALSE(Files::SaveExists(file) && std::filesystem::is_symlink(saves / file)) << file;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <httplib.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "platform/host/host.h"
@@ -26,9 +29,33 @@ TEST_F(IoTest, NoPathLeavesItsFolder) {
 
 TEST_F(IoTest, AFailedWriteKeepsTheOldFile) {
   Files::WriteSave("a", "old");
-  std::filesystem::create_symlink("/dev/full", folder / "saves/a.new");
+  // A disk with room for two bytes.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full = {.rlim_cur = 2, .rlim_max = limit.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
   EXPECT_THROW(Files::WriteSave("a", "new"), std::system_error);
+  setrlimit(RLIMIT_FSIZE, &limit);
   EXPECT_EQ(Files::ReadSave("a"), "old");
+  EXPECT_THAT(Files::ListSaves(""), testing::ElementsAre("a"));
+}
+
+// A shared folder of saves may hold links, to anywhere.
+TEST_F(IoTest, SavesNeverWriteOrReadThroughALink) {
+  const std::filesystem::path outside = folder / "outside";
+  std::ofstream(outside) << "theirs";
+  std::filesystem::create_directories(folder / "saves");
+  for (const char* link : {"a.new", "b"}) std::filesystem::create_symlink(outside, folder / "saves" / link);
+  Files::WriteSave("a", "ours");
+  EXPECT_TRUE(Files::SaveExists("b"));
+  EXPECT_THROW(Files::ReadSave("b"), std::runtime_error);
+  Files::WriteSave("b", "ours");
+  EXPECT_EQ(Files::ReadFile(outside), "theirs");
+  for (const char* file : {"a", "b"}) {
+    EXPECT_EQ(Files::ReadSave(file), "ours");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "saves" / file));
+  }
 }
 
 TEST_F(IoTest, PreferencesSurviveARestartAndDamageIsSetAside) {

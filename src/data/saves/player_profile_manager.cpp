@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/saves/nrbf.h"
 #include "data/saves/save_format.h"
 #include "platform/io/files.h"
 #include "platform/log.h"
@@ -14,18 +15,19 @@ constexpr size_t kLongestName = 200;
 
 void SetAside(const std::string& path, std::string_view fault) {
   try {
-    Log::Error("{} is damaged ({}) and is kept as {}", path, fault, Files::MoveSaveAside(path));
+    Log::Error("{} cannot be used ({}) and is kept as {}", path, fault, Files::MoveSaveAside(path));
   } catch (const std::exception& error) {
-    Log::Error("{} is damaged ({}) and cannot be set aside: {}", path, fault, error.what());
+    Log::Error("{} cannot be used ({}) and cannot be set aside: {}", path, fault, error.what());
   }
 }
 
+// Nothing when the file is missing or cannot be used; the latter is set aside.
 template <class Record>
 std::optional<Record> ReadRecord(const std::string& path, Record (*decode)(std::string_view)) {
-  if (!Files::SaveExists(path)) return std::nullopt;
   try {
-    if (const std::optional<std::string> bytes = Files::ReadSave(path)) return decode(*bytes);
-    SetAside(path, "it cannot be read");
+    // Refused before it is read, however large it is.
+    if (const std::optional<std::string> bytes = Files::ReadSave(path, nrbf::kMaxBytes))
+      return decode(*bytes);
   } catch (const std::runtime_error& error) {
     SetAside(path, error.what());
   }
@@ -141,9 +143,8 @@ void PlayerProfileManager::FindProfilesInFolder() {
   }
   if (!currentProfileName.empty() || availableProfileNames.empty()) return;
   // The fullest file is the likeliest to be that of the player who is missing their progress.
-  currentProfileName = std::ranges::max(availableProfileNames, {}, [](const std::string& name) {
-    return Files::ReadSave(ProfilePath(name)).value_or("").size();
-  });
+  currentProfileName = std::ranges::max(
+      availableProfileNames, {}, [](const std::string& name) { return Files::SaveSize(ProfilePath(name)); });
 }
 
 void PlayerProfileManager::LoadAllProfiles() {
