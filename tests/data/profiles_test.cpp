@@ -104,6 +104,20 @@ TEST_F(Profiles, RenamingAndDeletingMoveTheFiles) {
   EXPECT_THAT(Files::ListSaves("Profiles"), ElementsAre("Guest.profile"));
 }
 
+// Killed between the removal and the choice of the next player.
+TEST_F(Profiles, ARemovedPlayerStaysRemovedThroughAKill) {
+  Manager().DeleteProfile("Player");
+  KillAndRestart();
+  EXPECT_THAT(Manager().AvailableProfileNames(), ElementsAre("Guest"));
+  EXPECT_EQ(Manager().GetProfile("Player"), nullptr);
+  EXPECT_THAT(Files::ListSaves("Profiles"), ElementsAre("Guest.profile"));
+
+  std::filesystem::remove(options.saveFolder / "Profiles/Guest.profile");
+  Restart();
+  EXPECT_TRUE(Manager().GetProfile("Guest")->Values.empty());
+  EXPECT_TRUE(log.TakeError("Profiles/Guest.profile"));
+}
+
 TEST_F(Profiles, ResultsKeepTheBestTimeAndScoreAndDecideTheNextLevel) {
   UserData& user = UserData::I();
   user.SaveLevelDump(2, 100, true, 1, 50);

@@ -75,10 +75,18 @@ void PlayerProfileManager::CreateProfile(std::string name) {
 
 void PlayerProfileManager::DeleteProfile(std::string name) {
   if (!PlayerExist(name)) return;
-  Files::RemoveSave(ProfilePath(name));
+  const std::string path = ProfilePath(name);
   std::erase(availableProfileNames, name);
   if (currentProfileName == name) currentProfileName.clear();
   Unload(name);
+  // The settings go first: a kill between the two must not leave the name listed without its file, which
+  // would bring the player back, empty. Should they fail, the file stays, and the player comes back whole.
+  bool listed = true;
+  Owner().Guarded([&] {
+    SaveSettings();
+    listed = false;
+  });
+  if (!listed) Files::RemoveSave(path);
 }
 
 void PlayerProfileManager::RenameProfile(std::string name, std::string newName) {
@@ -148,7 +156,12 @@ void PlayerProfileManager::FindProfilesInFolder() {
 }
 
 void PlayerProfileManager::LoadAllProfiles() {
-  for (const std::string& name : availableProfileNames) LoadProfile(name);
+  for (const std::string& name : availableProfileNames) {
+    // A player's file is written before any list that names them, so a missing one has been lost.
+    if (!Files::SaveExists(ProfilePath(name)))
+      Log::Error("{} is missing and begins afresh", ProfilePath(name));
+    LoadProfile(name);
+  }
 }
 
 void PlayerProfileManager::LoadAll() {
