@@ -91,7 +91,22 @@ class UserData : public GlobalSingletonBehaviour<UserData> {
 
   Event<int> OnGameModeChanged;
 
+  // While one lives, the setters write nothing, and its end writes the profile once: values that guard one
+  // another, such as a one-time flag and the award counts it guards, reach the file together or not at all.
+  class OneSave {
+   public:
+    OneSave() { ++I().oneSaves_; }
+    ~OneSave();
+    OneSave(const OneSave&) = delete;
+    OneSave& operator=(const OneSave&) = delete;
+  };
+
  private:
+  static void Set(std::string_view key, StoredValue value);
+  void Write();
+
+  int oneSaves_ = 0;
+  bool unwritten_ = false;
   std::vector<GameBonus> unstoredBonuses_;
   std::vector<GameBonusInventorySlot> unstoredSlots_;
 };
