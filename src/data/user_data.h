@@ -11,7 +11,8 @@
 #include "data/slot_prize_type.h"
 #include "foundation/singleton.h"
 
-// The values of the current profile. Every setter writes the profile's file at once, and logs a failure.
+// The values of the current profile. Every setter writes the profile's file at once, or at the end of a
+// OneSave, and logs a failure.
 // Without a current profile, getters give their defaults and setters store nothing.
 class UserData : public GlobalSingletonBehaviour<UserData> {
  public:
