@@ -85,6 +85,18 @@ TEST_F(Profiles, ANameFromAFileNeverSteersAPath) {
   EXPECT_THROW(Manager().CreateProfile("a/b"), std::invalid_argument);
 }
 
+// A shared pack of saves may hold links, to anywhere, even where the next saves draft their files.
+TEST_F(Profiles, SavesAreNeverWrittenThroughALink) {
+  const std::filesystem::path outside = folder / "outside";
+  std::ofstream(outside) << "theirs";
+  for (const char* draft : {"save.settings.new", "Profiles/Player.profile.new"})
+    std::filesystem::create_symlink(outside, options.saveFolder / draft);
+  Manager().SaveAll();
+  EXPECT_EQ(Files::ReadFile(outside), "theirs");
+  Restart();
+  EXPECT_EQ(Gems(), 10);
+}
+
 TEST_F(Profiles, AFailedWriteIsLoggedAndLeavesTheOldFile) {
   std::filesystem::create_directories(options.saveFolder / "Profiles/Player.profile.new/in the way");
   UserData::I().SetSlotPrizeValue(SlotPrizeType::Gem, 1);

@@ -42,20 +42,16 @@ TEST_F(IoTest, AFailedWriteKeepsTheOldFile) {
 }
 
 // A shared folder of saves may hold links, to anywhere.
-TEST_F(IoTest, SavesNeverWriteOrReadThroughALink) {
+TEST_F(IoTest, ASaveThatIsALinkIsNeitherReadNorWrittenThrough) {
   const std::filesystem::path outside = folder / "outside";
   std::ofstream(outside) << "theirs";
   std::filesystem::create_directories(folder / "saves");
-  for (const char* link : {"a.new", "b"}) std::filesystem::create_symlink(outside, folder / "saves" / link);
+  std::filesystem::create_symlink(outside, folder / "saves/a");
+  EXPECT_TRUE(Files::SaveExists("a"));
+  EXPECT_THROW(Files::ReadSave("a"), std::runtime_error);
   Files::WriteSave("a", "ours");
-  EXPECT_TRUE(Files::SaveExists("b"));
-  EXPECT_THROW(Files::ReadSave("b"), std::runtime_error);
-  Files::WriteSave("b", "ours");
   EXPECT_EQ(Files::ReadFile(outside), "theirs");
-  for (const char* file : {"a", "b"}) {
-    EXPECT_EQ(Files::ReadSave(file), "ours");
-    EXPECT_FALSE(std::filesystem::is_symlink(folder / "saves" / file));
-  }
+  EXPECT_EQ(Files::ReadSave("a"), "ours");
 }
 
 TEST_F(IoTest, PreferencesSurviveARestartAndDamageIsSetAside) {
