@@ -25,6 +25,8 @@ void DeleteProfileData() {
   profiles.DeleteProfile(name);
   profiles.CreateProfile(name);
   profiles.SetCurrentProfile(name);
+  // The removal has written the settings without the name.
+  profiles.SaveAll();
 }
 
 void UpgradeAllMetaItems() {

@@ -41,14 +41,6 @@ std::vector<T>& GetList(std::string_view key, std::vector<T>& standIn) {
   return standIn;
 }
 
-void Set(std::string_view key, StoredValue value) {
-  ProfileData* profile = Profile();
-  if (!profile) return;
-  profile->SetValue(key, std::move(value));
-  // A full disk must not break off whatever has earned the value, such as the finish of a level.
-  UserData::I().Guarded([] { PlayerProfileManager::I().SaveCurrentProfile(); });
-}
-
 template <class Number>
 Number NumberIn(const Json& record, const char* name) {
   return static_cast<Number>(std::clamp<double>(
@@ -74,6 +66,24 @@ std::string ComicsKey(int number) { return fmt::format("comics_{}", number); }
 std::string ComicsReadKey(int number) { return fmt::format("comics_read_status_{}", number); }
 
 }  // namespace
+
+void UserData::Set(std::string_view key, StoredValue value) {
+  ProfileData* profile = Profile();
+  if (!profile) return;
+  profile->SetValue(key, std::move(value));
+  I().Write();
+}
+
+void UserData::Write() {
+  unwritten_ = oneSaves_ > 0;
+  // A full disk must not break off whatever has earned the value, such as the finish of a level.
+  if (!unwritten_) Guarded([] { PlayerProfileManager::I().SaveCurrentProfile(); });
+}
+
+UserData::OneSave::~OneSave() {
+  UserData& data = I();
+  if (--data.oneSaves_ == 0 && data.unwritten_) data.Write();
+}
 
 std::optional<LevelDumpData> UserData::GetLevelDump(int levelNumber) const {
   return GetRecord<LevelDumpData>(LevelDumpKey(levelNumber), [](const Json& json) {

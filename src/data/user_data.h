@@ -11,7 +11,8 @@
 #include "data/slot_prize_type.h"
 #include "foundation/singleton.h"
 
-// The values of the current profile. Every setter writes the profile's file at once, and logs a failure.
+// The values of the current profile. Every setter writes the profile's file at once, or at the end of a
+// OneSave, and logs a failure.
 // Without a current profile, getters give their defaults and setters store nothing.
 class UserData : public GlobalSingletonBehaviour<UserData> {
  public:
@@ -91,7 +92,22 @@ class UserData : public GlobalSingletonBehaviour<UserData> {
 
   Event<int> OnGameModeChanged;
 
+  // While one lives, the setters write nothing, and its end writes the profile once: values that guard one
+  // another, such as a one-time flag and the award counts it guards, reach the file together or not at all.
+  class OneSave {
+   public:
+    OneSave() { ++I().oneSaves_; }
+    ~OneSave();
+    OneSave(const OneSave&) = delete;
+    OneSave& operator=(const OneSave&) = delete;
+  };
+
  private:
+  static void Set(std::string_view key, StoredValue value);
+  void Write();
+
+  int oneSaves_ = 0;
+  bool unwritten_ = false;
   std::vector<GameBonus> unstoredBonuses_;
   std::vector<GameBonusInventorySlot> unstoredSlots_;
 };

@@ -128,13 +128,19 @@ void GameManager::DoFinishLevel(int stars) {
 
   if (stars == kStarsByTime) stars = StarsByTime();
   UserData& profile = UserData::I();
-  if (stars == 3 && !profile.GetLevel3StarsStatus(levelNumber_)) {
-    AwardHandler::I().UpdateAward("award_stars", 1);
-    profile.SaveLevel3StarsStatus(levelNumber_, true);
+  {
+    // The celebration takes a while, and a player who leaves during it has still won. The win and the
+    // three-star flag reach the file in one save with every count that the level has earned: a flag
+    // without the count it guards would lose that count for good, since no replay can earn it again.
+    const UserData::OneSave save;
+    if (stars == 3 && !profile.GetLevel3StarsStatus(levelNumber_)) {
+      AwardHandler::I().UpdateAward("award_stars", 1);
+      profile.SaveLevel3StarsStatus(levelNumber_, true);
+    }
+    GameBonusesProgressManager::I().AddStars(stars, levelNumber_);
+    profile.SaveLevelDump(levelNumber_, time_, true, stars, scores_ + TimeScore());
+    AwardHandler::I().SaveAwards();
   }
-  GameBonusesProgressManager::I().AddStars(stars, levelNumber_);
-  // The celebration takes a while, and a player who leaves during it has still won.
-  profile.SaveLevelDump(levelNumber_, time_, true, stars, scores_ + TimeScore());
   if (AnalyticsManager* analytics = AnalyticsManager::I()) analytics->LevelCompleted(levelNumber_, stars);
   OnLevelWasEnd(true);
   GameIsEnd = true;

@@ -7,7 +7,8 @@
 #include "foundation/singleton.h"
 
 // Counts the current profile's progress towards the awards. Reports go to a cache, which is written to the
-// profile at every scene change and profile switch and when the run ends.
+// profile at every scene change and profile switch and when the run ends, and also with each one-time flag
+// that guards a report (a level's three stars, a comics read), in the same save as the flag.
 class AwardHandler : public GlobalSingletonBehaviour<AwardHandler> {
  public:
   // Throws for a key that has no targets.

@@ -1,8 +1,11 @@
+#include <sys/stat.h>
+
 #include "data/saves/player_profile_manager.h"
 #include "data/saves/save_format.h"
 #include "data/user_data.h"
 #include "platform/io/files.h"
-#include "support/test_run.h"
+#include "platform/scene/scenes.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -82,6 +85,18 @@ TEST_F(Profiles, ANameFromAFileNeverSteersAPath) {
   EXPECT_THROW(Manager().CreateProfile("a/b"), std::invalid_argument);
 }
 
+// A shared pack of saves may hold links, to anywhere, even where the next saves draft their files.
+TEST_F(Profiles, SavesAreNeverWrittenThroughALink) {
+  const std::filesystem::path outside = folder / "outside";
+  std::ofstream(outside) << "theirs";
+  for (const char* draft : {"save.settings.new", "Profiles/Player.profile.new"})
+    std::filesystem::create_symlink(outside, options.saveFolder / draft);
+  Manager().SaveAll();
+  EXPECT_EQ(Files::ReadFile(outside), "theirs");
+  Restart();
+  EXPECT_EQ(Gems(), 10);
+}
+
 TEST_F(Profiles, AFailedWriteIsLoggedAndLeavesTheOldFile) {
   std::filesystem::create_directories(options.saveFolder / "Profiles/Player.profile.new/in the way");
   UserData::I().SetSlotPrizeValue(SlotPrizeType::Gem, 1);
@@ -101,6 +116,20 @@ TEST_F(Profiles, RenamingAndDeletingMoveTheFiles) {
   EXPECT_THAT(Files::ListSaves("Profiles"), ElementsAre("Guest.profile"));
 }
 
+// Killed between the removal and the choice of the next player.
+TEST_F(Profiles, ARemovedPlayerStaysRemovedThroughAKill) {
+  Manager().DeleteProfile("Player");
+  KillAndRestart();
+  EXPECT_THAT(Manager().AvailableProfileNames(), ElementsAre("Guest"));
+  EXPECT_EQ(Manager().GetProfile("Player"), nullptr);
+  EXPECT_THAT(Files::ListSaves("Profiles"), ElementsAre("Guest.profile"));
+
+  std::filesystem::remove(options.saveFolder / "Profiles/Guest.profile");
+  Restart();
+  EXPECT_TRUE(Manager().GetProfile("Guest")->Values.empty());
+  EXPECT_TRUE(log.TakeError("Profiles/Guest.profile"));
+}
+
 TEST_F(Profiles, ResultsKeepTheBestTimeAndScoreAndDecideTheNextLevel) {
   UserData& user = UserData::I();
   user.SaveLevelDump(2, 100, true, 1, 50);
@@ -113,6 +142,61 @@ TEST_F(Profiles, ResultsKeepTheBestTimeAndScoreAndDecideTheNextLevel) {
   Manager().GetCurrentProfile()->SetValue("level_dump_01", std::string("{broken"));
   EXPECT_EQ(user.GetLastLevelPassed(), 9);
   EXPECT_TRUE(log.TakeError("Player.profile"));
+}
+
+// Whatever lies in the save folder, the game reaches its menu, says which file it could not use and sets
+// that aside, and neither reads an oversized file nor follows a link out of the folder.
+class SaveFolderTest : public GameTest {
+ protected:
+  // All that the process has read so far.
+  static long MegabytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long bytes = 0;
+    io >> name >> bytes;  // The first line counts the bytes read.
+    return bytes >> 20;
+  }
+  // Under the bound of all files, so that only the reader's own bound can refuse it unread.
+  void PutHuge(const std::string& file) const {
+    std::ofstream(options.saveFolder / file) << "{";
+    std::filesystem::resize_file(options.saveFolder / file, Files::kLargestFile - 1);
+  }
+};
+
+TEST_F(SaveFolderTest, TheGameStartsWhateverTheFolderHolds) {
+  // A start reads about 2 MB of game data.
+  constexpr long kMostRead = 64;
+  const std::filesystem::path saves = options.saveFolder;
+  const std::filesystem::path outside = folder / "outside";
+  std::ofstream(outside) << SaveFormat::Encode(ProfileData("Player"));
+  const std::pair<std::string, std::function<void()>> cases[] = {
+      {"", [] {}},
+      {"preferences.json", [&] { PutHuge("preferences.json"); }},
+      {"Profiles/Player.profile", [&] { PutHuge("Profiles/Player.profile"); }},
+      {"save.settings", [&] { PutHuge("save.settings"); }},
+      {"Profiles/Player.profile",
+       [&] {
+         std::filesystem::remove(saves / "Profiles/Player.profile");
+         std::filesystem::create_symlink(outside, saves / "Profiles/Player.profile");
+       }},
+      {"preferences.json", [&] { mkfifo((saves / "preferences.json").c_str(), 0600); }},
+      {"preferences.json", [&] { std::filesystem::create_directory(saves / "preferences.json"); }},
+      {"preferences.json",
+       [&] { std::ofstream(saves / "preferences.json") << fmt::format(R"({{"a": "{:>70000}"}})", ""); }}};
+  for (const auto& [file, plant] : cases) {
+    run.reset();
+    std::filesystem::remove_all(saves);
+    std::filesystem::copy(HEARTHROAD_FIXTURES "/saves", saves, std::filesystem::copy_options::recursive);
+    plant();
+    const long before = MegabytesRead();
+    Restart();
+    run->LoadFirstScene();
+    EXPECT_TRUE(PassUntil([] { return Scenes::I().CurrentName() == "Menu"; })) << file;
+    EXPECT_LT(MegabytesRead() - before, kMostRead) << file;
+    if (file.empty()) continue;
+    EXPECT_TRUE(log.TakeError(file)) << file;
+    EXPECT_TRUE(Files::SaveExists(file + ".damaged")) << file;
+  }
 }
 
 }  // namespace

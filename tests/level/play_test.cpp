@@ -30,6 +30,19 @@ TEST_F(LevelTest, AWinIsSavedAtOnceAndAnOverrunScoresNothing) {
   EXPECT_EQ(saved->BestScore, score);
 }
 
+// The finish window is still up when the game is killed, long before any scene change would save.
+TEST_F(LevelTest, AWinKeepsItsAwardsThroughAKill) {
+  Boot(kRoad);
+  level->Follow({"near", "log"});
+  ASSERT_EQ(UserData::I().GetLevelDump(kNumber).value().EarnedStars, 3);
+  level->ReachFinishWindow();
+  player.KillAndRestart();
+  EXPECT_TRUE(UserData::I().GetLevel3StarsStatus(kNumber));
+  for (const char* award : {"award_stars", "award_obstacles"})
+    EXPECT_EQ(UserData::I().GetAward(award).Value, 1);
+  EXPECT_GT(UserData::I().GetAward("award_food").Value, 0);
+}
+
 TEST_F(LevelTest, RelaxModeAndPauseStopTheClock) {
   Boot(kRoad, UserData::kRelaxMode);
   level->Follow({"near", "log"});

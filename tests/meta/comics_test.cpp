@@ -122,4 +122,14 @@ TEST_F(ComicsTest, TheListUnlocksByProgressAndAReplayEarnsNothing) {
   EXPECT_EQ(ComicsRead(), 0);
 }
 
+// Killed on the comics' last page, before the continuation has changed the scene.
+TEST_F(ComicsTest, AComicsReadToItsEndKeepsItsAwardThroughAKill) {
+  OpenWithContinuation(3);
+  SkipToTheEnd();
+  ASSERT_TRUE(continued);
+  player.KillAndRestart();
+  EXPECT_TRUE(UserData::I().GetComicsReadStatus(3));
+  EXPECT_EQ(UserData::I().GetAward("award_reader").Value, 1);
+}
+
 }  // namespace

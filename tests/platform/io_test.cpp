@@ -1,5 +1,8 @@
 #include <httplib.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "platform/host/host.h"
@@ -26,9 +29,29 @@ TEST_F(IoTest, NoPathLeavesItsFolder) {
 
 TEST_F(IoTest, AFailedWriteKeepsTheOldFile) {
   Files::WriteSave("a", "old");
-  std::filesystem::create_symlink("/dev/full", folder / "saves/a.new");
+  // A disk with room for two bytes.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full = {.rlim_cur = 2, .rlim_max = limit.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
   EXPECT_THROW(Files::WriteSave("a", "new"), std::system_error);
+  setrlimit(RLIMIT_FSIZE, &limit);
   EXPECT_EQ(Files::ReadSave("a"), "old");
+  EXPECT_THAT(Files::ListSaves(""), testing::ElementsAre("a"));
+}
+
+// A shared folder of saves may hold links, to anywhere.
+TEST_F(IoTest, ASaveThatIsALinkIsNeitherReadNorWrittenThrough) {
+  const std::filesystem::path outside = folder / "outside";
+  std::ofstream(outside) << "theirs";
+  std::filesystem::create_directories(folder / "saves");
+  std::filesystem::create_symlink(outside, folder / "saves/a");
+  EXPECT_TRUE(Files::SaveExists("a"));
+  EXPECT_THROW(Files::ReadSave("a"), std::runtime_error);
+  Files::WriteSave("a", "ours");
+  EXPECT_EQ(Files::ReadFile(outside), "theirs");
+  EXPECT_EQ(Files::ReadSave("a"), "ours");
 }
 
 TEST_F(IoTest, PreferencesSurviveARestartAndDamageIsSetAside) {

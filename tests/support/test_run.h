@@ -40,6 +40,17 @@ class TestRun : public testing::Test {
     run.emplace(options);
   }
 
+  // The same, but the saves are as a kill at this moment would have left them.
+  void KillAndRestart() {
+    const std::filesystem::path moment = folder / "at-the-kill";
+    std::filesystem::create_directories(options.saveFolder);
+    std::filesystem::copy(options.saveFolder, moment, std::filesystem::copy_options::recursive);
+    run.reset();
+    std::filesystem::remove_all(options.saveFolder);
+    std::filesystem::rename(moment, options.saveFolder);
+    run.emplace(options);
+  }
+
   // Lays a file over the game data folder.
   void PutData(const std::string& path, std::string_view bytes) const {
     std::filesystem::create_directories((folder / "data" / path).parent_path());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/saves/nrbf.h"
 #include "data/saves/save_format.h"
 #include "platform/io/files.h"
 #include "platform/log.h"
@@ -14,18 +15,19 @@ constexpr size_t kLongestName = 200;
 
 void SetAside(const std::string& path, std::string_view fault) {
   try {
-    Log::Error("{} is damaged ({}) and is kept as {}", path, fault, Files::MoveSaveAside(path));
+    Log::Error("{} cannot be used ({}) and is kept as {}", path, fault, Files::MoveSaveAside(path));
   } catch (const std::exception& error) {
-    Log::Error("{} is damaged ({}) and cannot be set aside: {}", path, fault, error.what());
+    Log::Error("{} cannot be used ({}) and cannot be set aside: {}", path, fault, error.what());
   }
 }
 
+// Nothing when the file is missing or cannot be used; the latter is set aside.
 template <class Record>
 std::optional<Record> ReadRecord(const std::string& path, Record (*decode)(std::string_view)) {
-  if (!Files::SaveExists(path)) return std::nullopt;
   try {
-    if (const std::optional<std::string> bytes = Files::ReadSave(path)) return decode(*bytes);
-    SetAside(path, "it cannot be read");
+    // Refused before it is read, however large it is.
+    if (const std::optional<std::string> bytes = Files::ReadSave(path, nrbf::kMaxBytes))
+      return decode(*bytes);
   } catch (const std::runtime_error& error) {
     SetAside(path, error.what());
   }
@@ -73,10 +75,18 @@ void PlayerProfileManager::CreateProfile(std::string name) {
 
 void PlayerProfileManager::DeleteProfile(std::string name) {
   if (!PlayerExist(name)) return;
-  Files::RemoveSave(ProfilePath(name));
+  const std::string path = ProfilePath(name);
   std::erase(availableProfileNames, name);
   if (currentProfileName == name) currentProfileName.clear();
   Unload(name);
+  // The settings go first: a kill between the two must not leave the name listed without its file, which
+  // would bring the player back, empty. Should they fail, the file stays, and the player comes back whole.
+  bool listed = true;
+  Owner().Guarded([&] {
+    SaveSettings();
+    listed = false;
+  });
+  if (!listed) Files::RemoveSave(path);
 }
 
 void PlayerProfileManager::RenameProfile(std::string name, std::string newName) {
@@ -141,13 +151,17 @@ void PlayerProfileManager::FindProfilesInFolder() {
   }
   if (!currentProfileName.empty() || availableProfileNames.empty()) return;
   // The fullest file is the likeliest to be that of the player who is missing their progress.
-  currentProfileName = std::ranges::max(availableProfileNames, {}, [](const std::string& name) {
-    return Files::ReadSave(ProfilePath(name)).value_or("").size();
-  });
+  currentProfileName = std::ranges::max(
+      availableProfileNames, {}, [](const std::string& name) { return Files::SaveSize(ProfilePath(name)); });
 }
 
 void PlayerProfileManager::LoadAllProfiles() {
-  for (const std::string& name : availableProfileNames) LoadProfile(name);
+  for (const std::string& name : availableProfileNames) {
+    // A player's file is written before any list that names them, so a missing one has been lost.
+    if (!Files::SaveExists(ProfilePath(name)))
+      Log::Error("{} is missing and begins afresh", ProfilePath(name));
+    LoadProfile(name);
+  }
 }
 
 void PlayerProfileManager::LoadAll() {

@@ -37,8 +37,10 @@ class PlayerProfileManager {
   ProfileData* GetProfile(std::string_view name);
   ProfileData* GetCurrentProfile(bool doLoad = false);
 
-  // None of these writes the settings: follow them with SaveAll(). A new name that is not valid throws.
+  // None of these but the removal writes the settings: follow them with SaveAll(). A new name that is not
+  // valid throws.
   void CreateProfile(std::string name);
+  // Writes the settings without the name, and only then removes the file.
   void DeleteProfile(std::string name);
   void RenameProfile(std::string name, std::string newName);
   void SetCurrentProfile(std::string name, bool doLoad = false);

@@ -190,6 +190,9 @@ void ComicsManager::Complete() {
 
 void ComicsManager::UpdateComicsStatus() const {
   if (UserData::I().GetComicsReadStatus(numberComics)) return;
+  // The flag and the count it guards go to the file together, or a kill could lose the count for good.
+  const UserData::OneSave save;
   AwardHandler::I().UpdateAward("award_reader", 1);
+  AwardHandler::I().SaveAwards();
   UserData::I().SaveComicsReadStatus(numberComics, true);
 }

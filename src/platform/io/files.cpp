@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,8 +16,6 @@ namespace fs = std::filesystem;
 
 namespace Files {
 namespace {
-
-constexpr uintmax_t kLargestFile = uintmax_t{256} << 20;
 
 std::optional<fs::path> Below(const fs::path& folder, std::string_view path) {
   if (!StaysInside(path)) return std::nullopt;
@@ -44,11 +43,11 @@ std::vector<std::string> List(const std::vector<fs::path>& roots, std::string_vi
   return {names.begin(), names.end()};
 }
 
-// An open file that is closed however the scope ends.
+// An open file that is closed however the scope ends. Its failures name the file and what was being done.
 class Descriptor {
  public:
-  Descriptor(fs::path path, int flags)
-      : path_(std::move(path)), fd_(open(path_.c_str(), flags | O_CLOEXEC, 0644)) {
+  Descriptor(fs::path path, int flags, const char* doing)
+      : path_(std::move(path)), doing_(doing), fd_(open(path_.c_str(), flags | O_CLOEXEC, 0644)) {
     if (fd_ < 0) Fail();
   }
   ~Descriptor() { close(fd_); }
@@ -65,13 +64,30 @@ class Descriptor {
   void Sync() const {
     if (fsync(fd_) != 0) Fail();
   }
+  struct stat Stat() const {
+    struct stat about{};
+    if (fstat(fd_, &about) != 0) Fail();
+    return about;
+  }
+  std::string Read(size_t size) const {
+    std::string bytes(size, '\0');
+    for (size_t done = 0; done < size;) {
+      const ssize_t read = ::read(fd_, bytes.data() + done, size - done);
+      if (read < 0 && errno != EINTR) Fail();
+      if (read == 0) throw std::runtime_error("it ends before its size");
+      if (read > 0) done += static_cast<size_t>(read);
+    }
+    return bytes;
+  }
 
  private:
   [[noreturn]] void Fail() const {
-    throw std::system_error(errno, std::generic_category(), "cannot write " + path_.string());
+    throw std::system_error(errno, std::generic_category(),
+                            fmt::format("cannot {} {}", doing_, path_.string()));
   }
 
   fs::path path_;
+  const char* doing_;
   int fd_;
 };
 
@@ -108,15 +124,33 @@ std::vector<std::string> ListDataBelow(std::string_view folder) {
   return List<fs::recursive_directory_iterator>(Service<Folders>().data, folder, true);
 }
 
+// A link counts too, so that it is refused and set aside like any other file that cannot be used.
 bool SaveExists(std::string_view path) {
   const std::optional<fs::path> full = Below(Service<Folders>().saves, path);
   std::error_code error;
-  return full && fs::exists(*full, error);
+  return full && fs::exists(fs::symlink_status(*full, error));
 }
 
-std::optional<std::string> ReadSave(std::string_view path) {
+std::optional<std::string> ReadSave(std::string_view path, size_t largest) {
   const std::optional<fs::path> full = Below(Service<Folders>().saves, path);
-  return full ? ReadFile(*full) : std::nullopt;
+  if (!full || !SaveExists(path)) return std::nullopt;
+  if (fs::is_symlink(fs::symlink_status(*full))) throw std::runtime_error("it is a link");
+  // Not blocking, so that a pipe in its place cannot hold up the game.
+  const Descriptor file(*full, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, "read");
+  const struct stat about = file.Stat();
+  if (!S_ISREG(about.st_mode)) throw std::runtime_error("it is not a plain file");
+  if (static_cast<uintmax_t>(about.st_size) > largest) {
+    throw std::runtime_error(fmt::format("it is larger than {} bytes", largest));
+  }
+  return file.Read(static_cast<size_t>(about.st_size));
+}
+
+uintmax_t SaveSize(std::string_view path) {
+  const std::optional<fs::path> full = Below(Service<Folders>().saves, path);
+  std::error_code error;
+  if (!full || !fs::is_regular_file(fs::symlink_status(*full, error))) return 0;
+  const uintmax_t size = fs::file_size(*full, error);
+  return error ? 0 : size;
 }
 
 std::vector<std::string> ListSaves(std::string_view folder) {
@@ -128,7 +162,9 @@ void WriteSave(std::string_view path, std::string_view bytes) {
   const fs::path draft = target.string() + ".new";
   fs::create_directories(target.parent_path());
   try {
-    const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    // Whatever lies at the draft's place, a link above all, is removed rather than written through.
+    fs::remove(draft);
+    const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, "write");
     file.Write(bytes);
     file.Sync();
     fs::rename(draft, target);

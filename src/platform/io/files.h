@@ -32,11 +32,18 @@ std::vector<std::string> ListData(std::string_view folder);
 // The files at any depth below a folder, as paths from it, sorted.
 std::vector<std::string> ListDataBelow(std::string_view folder);
 
+// In bytes: no file larger than this is read, and a reader may name a smaller bound.
+inline constexpr size_t kLargestFile = size_t{256} << 20;
+
 bool SaveExists(std::string_view path);
-std::optional<std::string> ReadSave(std::string_view path);
+// Nothing when there is no such file. Throws std::runtime_error, before it reads a byte, for a link or
+// anything else that is not a plain file, and for a file larger than `largest` bytes; and when it fails.
+std::optional<std::string> ReadSave(std::string_view path, size_t largest = kLargestFile);
+// In bytes; 0 for a file that is missing or not plain.
+uintmax_t SaveSize(std::string_view path);
 std::vector<std::string> ListSaves(std::string_view folder);
 // Replaces the file all at once and makes its folder if need be: whenever the run is killed, the file is
-// whole, in its old or its new state. These three throw when they fail.
+// whole, in its old or its new state. It never writes through a link. These three throw when they fail.
 void WriteSave(std::string_view path, std::string_view bytes);
 void RemoveSave(std::string_view path);
 // Renames a damaged file so that nothing overwrites it, and gives the new path.

@@ -8,16 +8,20 @@
 
 namespace {
 constexpr const char* kFile = "preferences.json";
-}
+// In bytes. The file holds a handful of short values, about a hundred bytes.
+constexpr size_t kMostBytes = size_t{64} << 10;
+}  // namespace
 
 Preferences::Preferences() {
-  if (!Files::SaveExists(kFile)) return;
   try {
-    for (const auto& [key, value] : Data::Parse(Files::ReadSave(kFile).value_or(""), kFile).Members()) {
+    const std::optional<std::string> text = Files::ReadSave(kFile, kMostBytes);
+    if (!text) return;
+    for (const auto& [key, value] : Data::Parse(*text, kFile).Members()) {
       values_[key] = value.IsText() ? Value(value.Text()) : Value(value.Int());
     }
-  } catch (const DataError& error) {
-    Log::Error("{}", error.what());
+  } catch (const std::exception& error) {
+    // Set aside whatever the fault, or it would meet the game again at every start.
+    Log::Error("{} cannot be used: {}", kFile, error.what());
     Owner().Guarded([] { Files::MoveSaveAside(kFile); });
   }
 }
