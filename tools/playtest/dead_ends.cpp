@@ -104,7 +104,9 @@ bool Prove(const EngineOptions& options, const Level& level) {
     const planning::DeadEnd& end = *proof.nearest;
     std::set<std::string> sources;
     for (const planning::Site& site : puzzle.sites)
-      if (site.kind == planning::Site::Kind::Drop || site.kind == planning::Site::Kind::Bush)
+      if (site.kind == planning::Site::Kind::Drop ||
+          (site.kind == planning::Site::Kind::Bush &&
+           (site.jobs.size() == 1 || std::ranges::count(end.steps, site.id) > 0)))
         sources.insert(site.id);
     std::string played;
     try {
