@@ -339,7 +339,7 @@ class Economy {
       for (const Job& job : site.jobs) {
         for (int good = 0; good < kGoods; ++good) {
           if (!site.Repeats() || &job != &site.jobs.back()) need[good] += job.cost[good];
-          dearest = std::max(dearest, job.cost[good]);
+          dearest = std::max({dearest, job.cost[good], job.gain[good]});
         }
       }
     for (const Goal& goal : puzzle_.goals)
