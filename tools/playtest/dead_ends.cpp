@@ -6,14 +6,11 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <chrono>
-#include <fstream>
 #include <set>
 #include <thread>
 
-#include "guides/guide_files.h"
 #include "level_planner/dead_ends.h"
 #include "level_planner/puzzle.h"
-#include "level_source/level_file.h"
 #include "playtest/level_commands.h"
 #include "playtest/level_player.h"
 #include "playtest/level_survey.h"
@@ -37,16 +34,7 @@ struct Level {
 class Trial {
  public:
   Trial(EngineOptions options, const Level& level) : number_(level.number) {
-    const fs::path folder = fmt::format("Levels/Level{:02}", number_), baked = options.dataFolders.back();
-    fs::create_directories(overlay_.path / folder);
-    std::ofstream(overlay_.path / folder / "Level.txt") << levels::LevelFile(levels::Load(level.file));
-    if (!fs::exists(baked / folder / "LevelBack.jpg"))
-      fs::copy(baked / "Levels/Level01/LevelBack.jpg", overlay_.path / folder);
-    if (const fs::path guide = GuideFolder(number_); !fs::exists(baked / guide)) {
-      fs::create_directories(overlay_.path / guide);
-      std::ofstream(overlay_.path / guide / "Level.txt") << "{}";
-    }
-    options.dataFolders.insert(options.dataFolders.begin(), overlay_.path);
+    LayOverBake(options, overlay_.path, number_, levels::Load(level.file));
     player_.emplace(options);
     level_.emplace(*player_, number_);
   }
