@@ -55,16 +55,7 @@ class Trial {
         request_(request),
         number_(number),
         source_(levels::Load(LevelSources().at(number))) {
-    const fs::path folder = fmt::format("Levels/Level{:02}", number), baked = options_.dataFolders.back();
-    fs::create_directories(overlay_.path / folder);
-    std::ofstream(overlay_.path / folder / "Level.txt") << levels::LevelFile(source_);
-    if (!fs::exists(baked / folder / "LevelBack.jpg"))
-      fs::copy(baked / "Levels/Level01/LevelBack.jpg", overlay_.path / folder);
-    if (const fs::path guide = GuideFolder(number); !fs::exists(baked / guide)) {
-      fs::create_directories(overlay_.path / guide);
-      std::ofstream(overlay_.path / guide / "Level.txt") << "{}";
-    }
-    options_.dataFolders.insert(options_.dataFolders.begin(), overlay_.path);
+    LayOverBake(options_, overlay_.path, number, source_);
   }
 
   void PlayWalkthrough() {
@@ -285,6 +276,19 @@ void RunEach(void (Trial::*job)(), const EngineOptions& options, const Request& 
 }  // namespace
 
 std::map<int, fs::path> LevelSources() { return levels::FilesIn(HEARTHROAD_LEVEL_SOURCES); }
+
+void LayOverBake(EngineOptions& options, const fs::path& overlay, int number, const levels::Source& source) {
+  const fs::path folder = fmt::format("Levels/Level{:02}", number), baked = options.dataFolders.back();
+  fs::create_directories(overlay / folder);
+  std::ofstream(overlay / folder / "Level.txt") << levels::LevelFile(source);
+  if (!fs::exists(baked / folder / "LevelBack.jpg"))
+    fs::copy(baked / "Levels/Level01/LevelBack.jpg", overlay / folder);
+  if (const fs::path guide = GuideFolder(number); !fs::exists(baked / guide)) {
+    fs::create_directories(overlay / guide);
+    std::ofstream(overlay / guide / "Level.txt") << "{}";
+  }
+  options.dataFolders.insert(options.dataFolders.begin(), overlay);
+}
 
 void CheckLevels(const EngineOptions& options) {
   RunEach(&Trial::Check, options, {});

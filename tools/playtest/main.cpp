@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "playtest/commands.h"
+#include "playtest/dead_ends.h"
 #include "playtest/level_commands.h"
 #include "playtest/mishaps.h"
 #include "playtest/script.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) try {
 
   AddLevelCommands(app, options);
   AddMishapCommands(app, options);
+  AddDeadEndCommand(app, options);
 
   CLI11_PARSE(app, argc, argv);
   return 0;
