@@ -17,6 +17,8 @@ env -u DISPLAY "$game" --version | grep -q '^Hearthroad '
 refuses --nonsense "$game" --nonsense
 refuses 'window size' "$game" --size 12
 refuses 'data folder' "$game" --data-dir "$scratch/nothing"
+refuses 'folder name is needed' "$game" --save-dir ""
+refuses 'folder name is needed' "$game" --data-dir ""
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY "$game"
 cp -rsH "$(dirname "$game")/data" "$scratch/broken"
 rm "$scratch"/broken/Scenes/00_*
