@@ -260,6 +260,8 @@ std::vector<std::string> Tour(const EngineOptions& options, const fs::path& pict
     constexpr float kLongestSplash = 10;
     (void)player.PassUntil([] { return Scenes::I().CurrentIndex() == TransitionManager::ID_SCENE_MENU; },
                            kLongestSplash);
+    // Once the menu has come in, its pictures are all drawn.
+    player.Pass(1);
     player.SavePicture(pictures / "menu.png");
     LevelPlayer::Enter(player, 1, UserData::kNormalMode, false);
     player.Tap("PanelStart/Ok");
