@@ -6,6 +6,7 @@
 #include "foundation/object_copier.h"
 #include "foundation/streaming_assets_loader.h"
 #include "foundation/strings.h"
+#include "platform/log.h"
 #include "platform/names.h"
 
 namespace {
@@ -76,6 +77,7 @@ PlayerAction ReadRow(const CsvGrid& grid, const Columns& columns, size_t row) {
 
 Routine ConfigManager::LoadActions() {
   const std::string csv = co_await StreamingAssetsLoader::GetText(TablePath());
+  if (csv.empty()) Log::Error("{} is missing or empty, so no action has a cost", TablePath());
   ParseActions(csv);
 }
 

@@ -82,8 +82,9 @@ OverseerController::Verdict OverseerController::Judge(BaseInObject* obj) const {
   const bool underWay = orderObjects_.contains(obj);
   if (!underWay && ObjectInOrder(obj)) return Verdict::Cancel;
   const bool hasRoom = obj->MultiplyWorkers ? obj->OrderCounts < obj->MaxMultiplyWorkers : !underWay;
+  // One that needs nobody, as a thing without its row of the action table, would stop the queue at its head.
   if (!hasRoom || IsCleared(obj) || !obj->Available || !obj->Clickable || !obj->CanBeUsed() ||
-      !obj->FreePointExist())
+      !obj->FreePointExist() || obj->CountCharacters() == 0)
     return Verdict::Ignore;
   if (CutOffHome(obj)) return Verdict::PathBlocked;
   if (WaitsForShrine(obj)) return Verdict::Ignore;

@@ -84,10 +84,6 @@ std::string BaseInObject::TitleOf(std::string_view actionKey) {
   return LocalizationManager::GetLocalizedString(fmt::format("title{}", actionKey));
 }
 
-void BaseInObject::Link() {
-  if (!missingRow_.empty()) Refuse(fmt::format("has no row \"{}\" in the action table", missingRow_));
-}
-
 BaseInObject* BaseInObject::FindObject(const std::string& id) { return GameManager::I().GetObject(id); }
 
 void BaseInObject::Refuse(std::string_view problem) const {
@@ -97,10 +93,7 @@ void BaseInObject::Refuse(std::string_view problem) const {
 std::optional<PlayerAction> BaseInObject::ReadAction(const std::string& key) {
   if (key.empty()) return std::nullopt;
   std::optional<PlayerAction> action = ConfigManager::I().GetPlayerAction(key);
-  if (!action) {
-    missingRow_ = key;
-    Log::Error("{} has no row \"{}\" in the action table", Object().Name(), key);
-  }
+  if (!action) Log::Error("{} has no row \"{}\" in the action table", Object().Name(), key);
   return action;
 }
 

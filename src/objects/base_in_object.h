@@ -44,9 +44,9 @@ class BaseInObject : public Component, public PointerHandler {
   void OnPointerEnter(const PointerEvent&) override;
   void OnPointerExit(const PointerEvent&) override;
 
-  // Once the whole level is placed, finds the objects, templates and rows that this one depends on. Throws a
-  // DataError when one is missing.
-  virtual void Link();
+  // Once the whole level is placed, finds the objects and templates that this one depends on. Throws a
+  // DataError when one is missing. A missing row of the action table is only logged.
+  virtual void Link() {}
 
   int CountCharacters() const;
   // With the characters who are idle now; once they are all free; the characters alone.
@@ -140,7 +140,7 @@ class BaseInObject : public Component, public PointerHandler {
   virtual bool ShowsTooltipOnTap() const { return true; }
   static std::string TitleOf(std::string_view actionKey);
 
-  // The row of the action table. A missing one is logged, and makes Link() fail.
+  // The row of the action table. A missing one is logged, and the object keeps the values of its template.
   std::optional<PlayerAction> ReadAction(const std::string& key);
   void SetCost(ResourceList cost);
   static int Units(const ResourceList& resources);
@@ -214,7 +214,6 @@ class BaseInObject : public Component, public PointerHandler {
 
   std::vector<bool> occupiedPoints_;
   std::map<const SceneObject*, Node*> workPointNodes_;
-  std::string missingRow_;
   // All that it has put on the level's canvas.
   std::vector<SceneObject*> marks_;
   SceneObject* flag_ = nullptr;

@@ -17,6 +17,12 @@ constexpr float kRetryDelay = 0.5f;
 AudioClip MusicNamed(const std::string& name) { return AudioClip::Find("Music/" + name); }
 AudioClip SfxNamed(const std::string& name) { return AudioClip::Find("Sfx/" + name); }
 
+// Whether there is such a clip to play. A missing one is named in the warning.
+bool Found(const AudioClip& clip, std::string_view folder, const std::string& name) {
+  if (!clip) Log::Warning("Sound not found. {}/{}", folder, name);
+  return static_cast<bool>(clip);
+}
+
 // In the background the system may have stopped a tune that is not over.
 bool GoesOn(const AudioClip& clip) {
   return AudioManager::I().IsPlaying(clip) || Engine::I().IsInBackground();
@@ -43,17 +49,21 @@ void AudioWrapper::OnStart() {
 }
 
 void AudioWrapper::PlaySfx(const std::string& sfxName) {
-  AudioManager::I().PlaySound(SfxNamed(sfxName), Sfx, false);
+  if (const AudioClip clip = SfxNamed(sfxName); Found(clip, "Sfx", sfxName))
+    AudioManager::I().PlaySound(clip, Sfx, false);
 }
 
 void AudioWrapper::PlaySfx(const std::string& sfxName, float volume, float pitch, Vec2 position) {
-  AudioManager::I().PlaySound(SfxNamed(sfxName), volume, pitch, position);
+  if (const AudioClip clip = SfxNamed(sfxName); Found(clip, "Sfx", sfxName))
+    AudioManager::I().PlaySound(clip, volume, pitch, position);
 }
 
 void AudioWrapper::PlaySimpleMusic(const std::string& musicName, bool loop) {
   StopOtherMusic(musicName, kMusicFade);
   const AudioClip clip = MusicNamed(musicName);
-  if (!AudioManager::I().IsPlaying(clip)) AudioManager::I().PlaySound(clip, Music, loop);
+  if (!Found(clip, "Music", musicName)) return;
+  // One that is fading out plays on, rather than going silent.
+  if (!AudioManager::I().KeepPlaying(clip)) AudioManager::I().PlaySound(clip, Music, loop);
 }
 
 void AudioWrapper::PlayMusicPlaylist(const Names& playlist) {
@@ -101,7 +111,7 @@ Routine AudioWrapper::Playlist() {
     co_await Until([this] { return _currentLevelIndex != 0; });
     const std::string track = GetNextMusic();
     const AudioClip clip = MusicNamed(track);
-    AudioManager::I().PlaySound(clip, Music, true);
+    if (Found(clip, "Music", track)) AudioManager::I().PlaySound(clip, Music, true);
     co_await Seconds(kRetryDelay);
     while (GoesOn(clip) && (_currentLevelIndex == 0 || track == GetNextMusic())) co_await NextFrame();
     if (clip) AudioManager::I().StopSound(clip, kMusicFade);

@@ -28,7 +28,8 @@ class AudioWrapper : public GlobalSingletonBehaviour<AudioWrapper> {
   void PlaySfx(const std::string& sfxName);
   void PlaySfx(const std::string& sfxName, float volume, float pitch, Vec2 position);
 
-  // Stops all other music. A tune that is playing already goes on.
+  // Stops all other music. A tune that is playing already goes on, at its full volume even if it was fading
+  // out.
   void PlaySimpleMusic(const std::string& musicName, bool loop);
   void PlayMusicPlaylist(const Names& playlist);
   void PlayLevelMusic() { PlayMusicPlaylist(gameMusic); }

@@ -8,6 +8,7 @@
 #include "platform/gfx/display.h"
 #include "platform/io/files.h"
 #include "platform/io/preferences.h"
+#include "platform/log.h"
 
 namespace {
 constexpr float kCursorInterval = 0.1f;
@@ -18,12 +19,15 @@ std::string ProjectSettings::VersionText() {
 }
 
 void ProjectSettings::Describe(Fields& fields) {
-  FIELDS(cursor, icon, SpashEnabled);
+  FIELDS(cursor, SpashEnabled);
   ACTION(OnExit_Click);
 }
 
 void ProjectSettings::DoAwake() {
-  const std::string file = Files::ReadData("settings.txt").value_or("");
+  constexpr const char* kSettingsFile = "settings.txt";
+  const std::string file = Files::ReadData(kSettingsFile).value_or("");
+  if (Strings::Trim(file).empty())
+    Log::Error("{} is missing or empty, so the build has its defaults", kSettingsFile);
   for (const std::string_view line : Strings::Split(file, "\n")) ApplyLine(line);
   language = Preferences::I().GetText(SavedLanguageKey, "en");
   LocalizationManager::I().SetCurrentLocale(language);
@@ -34,7 +38,13 @@ void ProjectSettings::DoAwake() {
   audio.SetVolumeSounds(settings.GetValue(SettingsData::SOUND_VOLUME_ID, audio.VolumeSounds()));
   audio.SetVolumeMusic(settings.GetValue(SettingsData::MUSIC_VOLUME_ID, audio.VolumeMusic()));
 
-  if (icon) Service<Display>().SetIcon(icon);
+  // The same picture as the desktop's.
+  constexpr const char* kIconFile = "icon.png";
+  if (const Sprite icon = Sprite::FromFile(kIconFile)) {
+    Service<Display>().SetIcon(icon);
+  } else {
+    Log::Error("{} is missing or not a picture, so the window has no icon", kIconFile);
+  }
   UpdateCursor();
   StartRoutine(KeepCursor());
 }

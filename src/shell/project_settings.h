@@ -20,7 +20,6 @@ class ProjectSettings : public GlobalSingletonBehaviour<ProjectSettings> {
   void UpdateCursor();
 
   Sprite cursor;
-  Sprite icon;
   int typeOfLaunch = 1;
   bool isCheatEnabled = false;
   bool isTrophiesEnabled = true;

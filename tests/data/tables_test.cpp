@@ -94,6 +94,9 @@ TEST_F(Tables, LabelsFollowTheLanguageAskedForLast) {
   LocalizationManager::I().SetCurrentLocale("xx");
   Frames(3);
   EXPECT_EQ(label.text, "Welcome");
+  // This language has no pictures of its own.
+  EXPECT_TRUE(log.TakeError("Localization_xx/logo.png is missing or not a picture"));
+  EXPECT_TRUE(log.TakeError("Localization_xx/logo_ce.png is missing or not a picture"));
   EXPECT_EQ(LocalizationManager::GetLocalizedString("quoted"), "Say \"hi\", friend");
   EXPECT_EQ(LocalizationManager::GetLocalizedString("lines"), "a\nb");
   EXPECT_EQ(LocalizationManager::Format("level", 7, "{0}"), "Level 07 of {0}");
@@ -105,6 +108,8 @@ TEST_F(Tables, AVariantTaskNamesItsBuilding) {
           "title_feast_variantof_act_build_farm02,Feast\ntitle_build_farm01,Build a farm");
   LocalizationManager::I().SetCurrentLocale("xx");
   Frames(2);
+  // Both of its pictures are missing.
+  EXPECT_TRUE(log.TakeError("Localization_xx/logo"));
   const std::vector tasks = {Task("act_build_mill01", 1), Task("feast_variantof_act_build_farm02", 1)};
   EXPECT_EQ(LocalizationManager::GetBuildObjectValueByKey("act_build_farm01", 0, tasks), "Feast farm");
   EXPECT_EQ(LocalizationManager::GetBuildObjectValueByKey("act_build_mill01", 0, tasks), "");

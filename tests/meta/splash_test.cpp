@@ -7,10 +7,10 @@
 
 namespace {
 
-// Any error in the log fails these tests: the splash must be silent.
+// Any error in the log that a test does not take fails it.
 class SplashTest : public GameTest {
  protected:
-  void Start(std::string_view list, std::string_view settings = "") {
+  void Start(std::string_view list, std::string_view settings = "launch_type=1") {
     PutData("Splash/splashes.txt", list);
     PutData("settings.txt", settings);
     Restart();
@@ -34,21 +34,25 @@ class SplashTest : public GameTest {
   static constexpr float kSlack = 0.25f;
 };
 
-TEST_F(SplashTest, AListTakesItsTimeAndABadOneNeverBlocksTheMenu) {
+TEST_F(SplashTest, AListTakesItsTimeAndABadOneNeverBlocksTheMenuButIsLogged) {
   PutPicture("../secret.jpg");
-  const std::pair<const char*, float> cases[] = {
-      {R"({"splashes": [{"pic": "ember.jpg", "time": 2}, {"pic": "ember.jpg", "time": 1}]})", 7},
-      {R"({"splashes": [{"pic": "ember.jpg"}, {"pic": "missing.jpg"}, {"pic": "ember.jpg"}]})", 2},
-      {R"({"splashes": [{"pic": "../../secret.jpg", "time": 1}]})", 0},
-      {R"({"splashes": [{"pic": "splashes.txt"}]})", 0},
-      {R"({"splashes": [{"time": 3}]})", 0},
-      {R"({"splashes": [{"pic": "ember.jpg"}, {"pic": 7}]})", 0},
-      {R"({"splashes": [)", 0},
-      {"{}", 0},
-      {"", 0}};
-  for (const auto& [list, seconds] : cases) {
+  const std::tuple<const char*, float, const char*> cases[] = {
+      {R"({"splashes": [{"pic": "ember.jpg", "time": 2}, {"pic": "ember.jpg", "time": 1}]})", 7, ""},
+      {R"({"splashes": [{"pic": "ember.jpg"}, {"pic": "missing.jpg"}, {"pic": "ember.jpg"}]})", 2,
+       "Splash/missing.jpg is missing"},
+      {R"({"splashes": [{"pic": "../../secret.jpg", "time": 1}]})", 0, "Splash/../../secret.jpg is missing"},
+      {R"({"splashes": [{"pic": "splashes.txt"}]})", 0, "Splash/splashes.txt is missing or not a picture"},
+      {R"({"splashes": [{"time": 3}]})", 0, "Splash/splashes.txt lists a picture without a name"},
+      {R"({"splashes": [{"pic": "ember.jpg"}, {"pic": 7}]})", 0, "Splash/splashes.txt: splashes[1].pic"},
+      {R"({"splashes": [)", 0, "Splash/splashes.txt: parse error"},
+      {"{}", 0, "Splash/splashes.txt: "},
+      {"", 0, "Splash/splashes.txt is missing or empty"}};
+  for (const auto& [list, seconds, error] : cases) {
     Start(list);
     EXPECT_NEAR(SecondsToMenu(), seconds, kSlack) << list;
+    if (*error) EXPECT_TRUE(log.TakeError(error)) << list;
+    EXPECT_EQ(log.errors, std::vector<std::string>()) << list;
+    log.errors.clear();
   }
 }
 
@@ -77,7 +81,7 @@ TEST_F(SplashTest, APortalBuildShowsTheLogoOfItsLastFlagFirst) {
   const std::pair<const char*, float> cases[] = {
       {"TVN_build=1", 6}, {"HWD_build=1", 0}, {"TVN_build=1\nVX_build=1", 0}};
   for (const auto& [settings, seconds] : cases) {
-    Start("", settings);
+    Start(R"({"splashes": []})", settings);
     EXPECT_NEAR(SecondsToMenu(), seconds, kSlack) << settings;
   }
 }

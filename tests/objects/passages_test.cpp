@@ -3,6 +3,7 @@
 #include "level/no_path_controller.h"
 #include "objects/gates/button_object.h"
 #include "objects/object_fixture.h"
+#include "platform/io/files.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST_F(PassageTest, AFaultyLinkOrBuildingIsRefusedByName) {
   }
 }
 
-TEST_F(PassageTest, APortWithoutOutPointsOrABuildingWithoutItsRowIsRefused) {
+TEST_F(PassageTest, APortWithoutOutPointsIsRefused) {
   const auto refuses = [&](const char* problem) {
     player.Restart();
     EXPECT_THAT([&] { LevelPlayer(player, kNumber); },
@@ -182,11 +183,24 @@ TEST_F(PassageTest, APortWithoutOutPointsOrABuildingWithoutItsRowIsRefused) {
                     "ferry -280,0 180,0\nroad 300,0 900,0\non port00 -400,0 300,0"));
   PutLevelFile(std::regex_replace(sound, std::regex(R"(("SpecialPointsID":\[)[^\]]*)"), "$1"));
   refuses("port00 at (-400, 0) has no out-point");
+}
 
-  PutLevelFile(sound);
+TEST_F(PassageTest, AThingWithoutItsRowKeepsItsTemplateAndTheLevelPlaysOn) {
+  const std::string table =
+      *Files::ReadFile(std::filesystem::path(HEARTHROAD_DATA_DIR) / "Configs/Actions.csv");
   std::filesystem::create_directories(overlay.path / "Configs");
-  std::ofstream(overlay.path / "Configs/Actions.csv") << "Action,Worker,Duration\n";
-  refuses("port00 has no row \"act_build_port01\"");
+  std::ofstream(overlay.path / "Configs/Actions.csv")
+      << std::regex_replace(table, std::regex("act_take_food02,[^\n]*\n"), "");
+  player.toleratedError = "in the action table";
+  BootWith("act_take_key01", "by food=food02 -300,150\n" + kPrize);
+  EXPECT_TRUE(player.log.Saw("food02 has no row \"act_take_food02\" in the action table"));
+  EXPECT_TRUE(Thing("food").RequiredResources.empty());
+  // It needs nobody, and would stop the queue.
+  level->Tap("food");
+  player.Pass(1);
+  EXPECT_TRUE(OverseerController::I().Queue().empty());
+  Work("prize");
+  EXPECT_EQ(Gained(Wood), 3);
 }
 
 }  // namespace

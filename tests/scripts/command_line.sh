@@ -17,15 +17,21 @@ env -u DISPLAY "$game" --version | grep -q '^Hearthroad '
 refuses --nonsense "$game" --nonsense
 refuses 'window size' "$game" --size 12
 refuses 'data folder' "$game" --data-dir "$scratch/nothing"
+refuses 'folder name is needed' "$game" --save-dir ""
+refuses 'folder name is needed' "$game" --data-dir ""
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY "$game"
 cp -rsH "$(dirname "$game")/data" "$scratch/broken"
 rm "$scratch"/broken/Scenes/00_*
 echo '{"name": "Broken", "objects": [{"Nonsense": {}}]}' >"$scratch/broken/Scenes/00_broken.json"
 refuses '00_broken.json.*Nonsense' "$game" --data-dir "$scratch/broken"
 
-# With no sound device it runs, saves where XDG_DATA_HOME says, and ends in order on a signal.
-ALSOFT_DRIVERS=none "$game" --size 1024x768 &
+# With no sound device it runs, saves where XDG_DATA_HOME says, and ends in order on a signal. The terminal
+# gets the game's one warning, and nothing from the sound libraries.
+ALSOFT_DRIVERS=alsa ALSA_CARD=Nowhere "$game" --size 1024x768 2>"$scratch/said" &
 for _ in $(seq 600); do [ -f "$scratch/hearthroad/save.settings" ] && break || sleep 0.1; done
 kill -TERM $!
 wait $!
 [ -f "$scratch/hearthroad/save.settings" ]
+if [ "$(cat "$scratch/said")" != "warning: There is no sound device, so the game is silent." ]; then
+  echo "more than the game's warning without a sound device:" && cat "$scratch/said" && exit 1
+fi

@@ -70,6 +70,22 @@ TEST_F(Shell, ANewLandsTuneReplacesTheOldOne) {
   }
 }
 
+TEST_F(Shell, ATuneAskedForWhileItFadesOutPlaysOnAtItsFullVolume) {
+  const auto menuTune = [] {
+    for (const AudioChannel* channel : Audio::I().Channels()) {
+      if (channel->IsPlaying() && channel->Clip().Name() == "music_main_menu") return channel;
+    }
+    return static_cast<const AudioChannel*>(nullptr);
+  };
+  ASSERT_TRUE(menuTune());
+  AudioWrapper::I().StopOtherMusic("", AudioWrapper::kMusicFade);
+  Pass(AudioWrapper::kMusicFade / 2);
+  AudioWrapper::I().PlaySimpleMusic("music_main_menu", true);
+  Pass(1);
+  ASSERT_TRUE(menuTune());
+  EXPECT_FLOAT_EQ(menuTune()->volume, AudioManager::I().VolumeMusic());
+}
+
 TEST_F(Shell, ALoopingSoundEndsOnlyWhenStopped) {
   Sound& sound = *World::I().FindFirst<Sound>();
   int steps = 0, ends = 0;

@@ -179,25 +179,52 @@ void RunDiskFaults(const EngineOptions& options) {
 // Damaged data.
 
 // One file of each kind that the tour below needs.
-constexpr const char* kSamples[] = {"Scenes/12_level.json",     "Templates/Objects/food02.json",
-                                    "Templates/services.json",  "Animations/characters/crew.json",
-                                    "Configs/Actions.csv",      "Localization_en/localization.csv",
-                                    "Levels/Level01/Level.txt", "Levels/Level01/LevelBack.jpg",
-                                    "Pictures/index.json",      "Pictures/objects-0.png",
-                                    "Fonts/Bold.ttf",           "Music/music_game_01.ogg",
-                                    "Sfx/buttonclick.ogg",      "Guide/Level01/Level.txt",
-                                    "Guide/Level01/Page01.jpg", "Guide/Level01/Walkthrough.mp4",
-                                    "addresses.json",           "settings.txt"};
+constexpr const char* kSamples[] = {"Scenes/00_splash.json",
+                                    "Scenes/12_level.json",
+                                    "Templates/Objects/food02.json",
+                                    "Templates/services.json",
+                                    "Animations/characters/crew.json",
+                                    "Configs/Actions.csv",
+                                    "Localization_en/localization.csv",
+                                    "Localization_en/logo.png",
+                                    "Levels/Level01/Level.txt",
+                                    "Levels/Level01/LevelBack.jpg",
+                                    "Pictures/index.json",
+                                    "Pictures/objects-0.png",
+                                    "Fonts/Bold.ttf",
+                                    "Music/music_game_01.ogg",
+                                    "Sfx/buttonclick.ogg",
+                                    "Guide/Level01/Level.txt",
+                                    "Guide/Level01/Page01.jpg",
+                                    "Guide/Level01/Walkthrough.mp4",
+                                    "Splash/splashes.txt",
+                                    "Splash/ember.jpg",
+                                    "addresses.json",
+                                    "settings.txt",
+                                    "icon.png"};
 
-enum class Damage { Missing, Empty, Truncated };
+enum class Damage { Missing, Empty, Truncated, Garbled };
 
 // Damage that leaves a lawful file or none where none is needed. It must only do no harm.
 bool MayGoUnnoticed(const fs::path& file, Damage damage) {
   const bool optional = file == "addresses.json" || file.extension() == ".mp4";
   const bool usableInPart =
       *file.begin() == "Music" || file.extension() == ".csv" || file.extension() == ".mp4";
-  return file == "settings.txt" || (optional && damage == Damage::Missing) ||
+  // Lines that name no setting are passed over.
+  const bool settingsInPart =
+      file == "settings.txt" && (damage == Damage::Truncated || damage == Damage::Garbled);
+  return settingsInPart || (optional && damage == Damage::Missing) ||
          (usableInPart && damage == Damage::Truncated);
+}
+
+// Whether a line of the log names the file: by its path, with or without its extension; as a template, by
+// its name in quotes; as a scene, by its number.
+bool Names(std::string_view line, const fs::path& file) {
+  const std::string stem = file.stem().string();
+  const bool scene = *file.begin() == "Scenes" &&
+                     line.find(fmt::format("scene {}", std::stoi(stem))) != std::string_view::npos;
+  return scene || line.find((file.parent_path() / stem).string()) != std::string_view::npos ||
+         (*file.begin() == "Templates" && line.find('"' + stem + '"') != std::string_view::npos);
 }
 
 void LayOutDamaged(const fs::path& data, const fs::path& copy, const fs::path& file, Damage damage) {
@@ -210,20 +237,32 @@ void LayOutDamaged(const fs::path& data, const fs::path& copy, const fs::path& f
   if (!bytes) throw PlaytestFailure(fmt::format("the game data has no {}", file.string()));
   fs::remove(copy / file);
   if (damage == Damage::Missing) return;
-  std::ofstream(copy / file, std::ios::binary)
-      << bytes->substr(0, damage == Damage::Empty ? 0 : bytes->size() / 2);
+  std::string damaged = bytes->substr(0, damage == Damage::Empty ? 0 : bytes->size() / 2);
+  if (damage == Damage::Garbled) {
+    // The first half turns to noise, and the rest stays.
+    constexpr char kNoise = 0x5a;
+    for (char& byte : damaged) byte ^= kNoise;
+    damaged += bytes->substr(damaged.size());
+  }
+  std::ofstream(copy / file, std::ios::binary) << damaged;
 }
 
-// Starts up, plays the first level for a moment and reads its guide, as far as the data allows. Gives the
-// first thing that the game reports.
-std::string Tour(const EngineOptions& options, const fs::path& picture) {
+// Starts up, waits for the menu, plays the first level for a moment and reads its guide, as far as the data
+// allows. Gives what the game reports: its errors and its missing sounds.
+std::vector<std::string> Tour(const EngineOptions& options, const fs::path& pictures) {
   constexpr const char* kNoSound = "Sound not found.";
   const Log::Recorder log;
+  std::vector<std::string> reports;
   try {
     Player player(options);
     player.readsLabels = false;
     player.Running().LoadFirstScene();
+    constexpr float kLongestSplash = 10;
+    (void)player.PassUntil([] { return Scenes::I().CurrentIndex() == TransitionManager::ID_SCENE_MENU; },
+                           kLongestSplash);
+    // Once the menu has come in, its pictures are all drawn.
     player.Pass(1);
+    player.SavePicture(pictures / "menu.png");
     LevelPlayer::Enter(player, 1, UserData::kNormalMode, false);
     player.Tap("PanelStart/Ok");
     player.Pass(1);
@@ -231,7 +270,7 @@ std::string Tour(const EngineOptions& options, const fs::path& picture) {
     player.Pass(2);
     player.Tap("GuideButton");
     player.Pass(1);
-    player.SavePicture(picture);
+    player.SavePicture(pictures / "guide.png");
     player.Tap("Watch");
     player.realTime = true;
     constexpr float kLongestOpening = 10;
@@ -241,17 +280,19 @@ std::string Tour(const EngineOptions& options, const fs::path& picture) {
     // The tour ends where the game offers no way on.
   } catch (const std::exception& error) {
     // The game's own main() prints this and ends.
-    if (log.errors.empty()) return error.what();
+    reports.emplace_back(error.what());
   }
-  if (!log.errors.empty()) return log.errors.front();
-  return log.Saw(kNoSound) ? kNoSound : "";
+  reports.insert(reports.begin(), log.errors.begin(), log.errors.end());
+  std::ranges::copy_if(log.messages, std::back_inserter(reports),
+                       [&](const std::string& line) { return line.starts_with(kNoSound); });
+  return reports;
 }
 
 void RunDamagedData(const EngineOptions& given, bool brief) {
   constexpr unsigned kLongestTour = 120;
   int failures = 0;
   for (const fs::path file : kSamples) {
-    for (const Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated}) {
+    for (const Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Garbled}) {
       if (brief && damage != Damage::Truncated) continue;
       const TemporaryFolder scratch;
       EngineOptions options = given;
@@ -263,10 +304,13 @@ void RunDamagedData(const EngineOptions& given, bool brief) {
       fmt::print("{} {}: ", file.string(), LowerCase(EnumName(damage)));
       const int status = StatusOf(Spawn([&] {
         alarm(kLongestTour);
-        const std::string report = Tour(options, scratch.path / "view.png");
-        if (report.empty() && !MayGoUnnoticed(file, damage))
-          throw PlaytestFailure("FAILED: nothing is reported");
-        fmt::print("{}\n", report.empty() ? "no harm" : report);
+        const std::vector<std::string> reports = Tour(options, scratch.path);
+        const auto named =
+            std::ranges::find_if(reports, [&](const std::string& line) { return Names(line, file); });
+        if (named != reports.end()) return fmt::print("{}\n", *named);
+        if (!reports.empty()) throw PlaytestFailure("FAILED: the file goes unnamed in " + reports.front());
+        if (!MayGoUnnoticed(file, damage)) throw PlaytestFailure("FAILED: nothing is reported");
+        fmt::print("no harm\n");
       }));
       if (WIFSIGNALED(status)) fmt::print("FAILED: {}\n", strsignal(WTERMSIG(status)));
       failures += status != 0;
@@ -285,8 +329,8 @@ void AddMishapCommands(CLI::App& app, const EngineOptions& options) {
   app.add_subcommand("disk-faults", "Play on a full disk and in a read-only save folder")->callback([&] {
     RunDiskFaults(options);
   });
-  CLI::App* damaged =
-      app.add_subcommand("damaged-data", "Play with each kind of data file missing, empty and cut short");
+  CLI::App* damaged = app.add_subcommand(
+      "damaged-data", "Play with each kind of data file missing, empty, cut short and garbled");
   const CLI::Option* brief = damaged->add_flag("--brief")->description("Only cut short");
   damaged->callback([=, &options] { RunDamagedData(options, brief->count() > 0); });
 }

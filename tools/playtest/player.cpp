@@ -62,7 +62,9 @@ void Player::Restart() {
   game_.reset();
   game_.emplace(options);
   LocalizationManager& texts = LocalizationManager::I();
-  texts.OnTextMissing.Subscribe(&texts, [](std::string_view key) { Log::Error("no text for \"{}\"", key); });
+  texts.OnTextMissing.Subscribe(&texts, [&texts](std::string_view key) {
+    Log::Error("Localization_{}/localization.csv has no text for \"{}\"", texts.CurrentLocale(), key);
+  });
 }
 
 void Player::KillAndRestart() {

@@ -24,7 +24,7 @@ RoutineOf<const Level*> LevelParser::GetLevel(int numLevel) {
 
   const std::string json = co_await GetJsonLevelAsync(numLevel);
   if (json.empty()) {
-    Log::Error("Json level {} is empty", numLevel);
+    Log::Error("Json level {} is empty: {}", numLevel, LevelPath(numLevel));
     co_return nullptr;
   }
   try {

@@ -38,8 +38,12 @@ Routine LocalizationManager::LoadLanguage() {
   if (localization.empty()) Log::Error("Localization_{}/localization.csv is missing or holds no text", code);
   localizationSprites.clear();
   for (const char* picture : kPictures) {
-    const std::string path = fmt::format("/Localization_{}/{}.png", code, picture);
-    if (Files::DataPath(path)) localizationSprites.emplace(picture, Sprite::FromFile(path));
+    const std::string path = fmt::format("Localization_{}/{}.png", code, picture);
+    if (Sprite sprite = Sprite::FromFile(path)) {
+      localizationSprites.emplace(picture, std::move(sprite));
+    } else {
+      Log::Error("{} is missing or not a picture", path);
+    }
   }
   isLoading = false;
   OnLanguageLoaded();

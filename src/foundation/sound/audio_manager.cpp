@@ -87,6 +87,17 @@ bool AudioManager::IsPlaying(const AudioClip& clip) const {
       m_sounds, [&](const Entry& sound) { return sound.source.Clip() == clip && sound.source.IsPlaying(); });
 }
 
+bool AudioManager::KeepPlaying(const AudioClip& clip) {
+  bool playing = false;
+  for (Entry& sound : m_sounds) {
+    if (sound.source.Clip() != clip || !sound.source.IsPlaying()) continue;
+    playing = true;
+    sound.fadeLength = 0;
+    sound.source.volume = VolumeOf(sound.type);
+  }
+  return playing;
+}
+
 bool AudioManager::HasFinishedPlaying(const AudioChannel& source) {
   return !source.Clip() || (!source.IsPlaying() && source.PlaybackTime() == 0);
 }

@@ -38,6 +38,8 @@ class AudioManager : public GlobalSingletonBehaviour<AudioManager> {
   bool StopSound(const AudioClip& clip, float time);
   bool StopSound(const std::string& path, float time);
   bool IsPlaying(const AudioClip& clip) const;
+  // Ends every fade-out of the clip, which plays on at its full volume. False when it is not playing.
+  bool KeepPlaying(const AudioClip& clip);
   bool IsPlaying(const std::string& path) const { return IsPlaying(AudioClip::Find(path)); }
   static bool HasFinishedPlaying(const AudioChannel& source);
   // Drops every tune but the one for that level.

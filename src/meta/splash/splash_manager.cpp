@@ -3,6 +3,7 @@
 #include "foundation/streaming_assets_loader.h"
 #include "platform/host/host.h"
 #include "platform/io/files.h"
+#include "platform/log.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "shell/project_settings.h"
@@ -14,7 +15,16 @@ constexpr int kLogoSeconds = 4;
 
 void LoadMenu() { Scenes::I().Load(TransitionManager::ID_SCENE_MENU); }
 
-Sprite ReadListedPicture(const std::string& pic) { return Sprite::FromFile("Splash/" + pic); }
+Sprite ReadListedPicture(const std::string& pic) {
+  if (pic.empty()) {
+    Log::Error("{} lists a picture without a name", SplashesList::kFile);
+    return {};
+  }
+  const std::string path = "Splash/" + pic;
+  Sprite picture = Sprite::FromFile(path);
+  if (!picture) Log::Error("{} is missing or not a picture, so the menu comes at once", path);
+  return picture;
+}
 
 // The logo of the last portal whose flag is set; empty for a build that shows none.
 std::string PortalLogo(const ProjectSettings& build) {
@@ -58,7 +68,11 @@ Routine SplashManager::Starting() {
     LoadMenu();
     co_return;
   }
-  show_.splashesList.Init(co_await StreamingAssetsLoader::GetText("Splash/splashes.txt"));
+  if (const std::string list = co_await StreamingAssetsLoader::GetText(SplashesList::kFile); list.empty()) {
+    Log::Error("{} is missing or empty, so no picture comes before the menu", SplashesList::kFile);
+  } else {
+    show_.splashesList.Init(list);
+  }
   co_await SettingsApplied();
   co_await Until([] { return AdditionalSplashManager::I().isFinished; });
   AdditionalSplashManager::I().Object().SetActive(false);

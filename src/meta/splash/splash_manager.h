@@ -4,7 +4,7 @@
 #include "meta/splash/splash_show.h"
 
 // The first scene of the run: shows the pictures of "Splash/splashes.txt", then loads the menu. Whatever is
-// wrong with them, it says nothing and goes on.
+// wrong with them is logged, and the menu comes all the same.
 class SplashManager : public Component {
  public:
   SplashManager();

@@ -1,6 +1,7 @@
 #include "meta/splash/splash_show.h"
 
 #include "meta/picture_fade.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -17,11 +18,12 @@ T MemberOf(const Data& record, std::string_view key) {
 void SplashesList::Init(std::string_view initStr) {
   splashes.clear();
   try {
-    for (const Data& item : Data::Parse(initStr, "the splash list")["splashes"].Items()) {
+    for (const Data& item : Data::Parse(initStr, kFile)["splashes"].Items()) {
       splashes.push_back({MemberOf<std::string>(item, "pic"), MemberOf<int>(item, "time"),
                           MemberOf<int>(item, "clickable")});
     }
-  } catch (const DataError&) {
+  } catch (const DataError& error) {
+    Log::Error("{}", error.what());
     splashes.clear();
   }
 }

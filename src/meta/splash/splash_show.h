@@ -20,7 +20,9 @@ struct Splash {
 
 // The pictures in showing order.
 struct SplashesList {
-  // Reads the JSON of a list file. One that is not valid lists nothing.
+  static constexpr const char* kFile = "Splash/splashes.txt";
+
+  // Reads the JSON of a list file. One that is not valid is logged, and lists nothing.
   void Init(std::string_view initStr);
 
   std::vector<Splash> splashes;

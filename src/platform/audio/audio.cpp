@@ -5,7 +5,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
+#include <dlfcn.h>
 #include <vorbis/vorbisfile.h>
+
+#include <cstdlib>
 
 #include "platform/io/files.h"
 #include "platform/log.h"
@@ -48,6 +51,26 @@ class Decoder {
   OggVorbis_File file_{};
   bool open_;
 };
+
+// Takes what the ALSA library would print.
+void Unheard(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+             const char* /*format*/, ...) {}  // NOLINT(cert-dcl50-cpp): the library's own signature
+
+// Without a sound device the sound libraries print a screenful of their own complaints before the game's
+// one clear warning. They keep quiet unless the player has asked OpenAL Soft to talk.
+void QuietSoundLibraries() {
+  constexpr const char* kLogLevel = "ALSOFT_LOGLEVEL";
+  if (std::getenv(kLogLevel)) return;  // NOLINT(concurrency-mt-unsafe): before any sound thread starts
+  setenv(kLogLevel, "0", 0);           // NOLINT(concurrency-mt-unsafe)
+  // OpenAL Soft opens it for its ALSA backend, and the same library then takes this handler. It stays open
+  // for the rest of the run.
+  if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+    using Handler = decltype(&Unheard);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): how a looked-up function is called
+    if (auto* set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+      set(Unheard);
+  }
+}
 
 ALint SourceValue(ALuint source, ALenum property) {
   ALint value = 0;
@@ -241,6 +264,7 @@ struct Audio::Device {
 
 Audio::Audio(EngineOptions::Sound sound) {
   if (sound == EngineOptions::Sound::None) return;
+  QuietSoundLibraries();
   auto opened = std::make_unique<Device>();
   opened->records = sound == EngineOptions::Sound::Recorded;
   opened->device = opened->records ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);

@@ -11,6 +11,7 @@
 // What a graphics driver's globals hold looks leaked once the driver is unloaded, so checked builds keep it.
 extern "C" int dlclose(void*) { return 0; }
 #endif
+#include "platform/log.h"
 
 namespace {
 
@@ -131,8 +132,11 @@ void Display::SetFullscreen(bool fullscreen) {
 }
 
 void Display::SetIcon(const Sprite& icon) {
-  if (!visible_ || !icon) return;
-  if (const Surface picture = CutOut(icon, 1)) SDL_SetWindowIcon(window_, picture.get());
+  if (!icon) return;
+  // Decoded even without a window, so that a damaged picture is found out all the same.
+  const Surface picture = CutOut(icon, 1);
+  if (!picture) return Log::Error("Cannot show the picture {} as the window's icon", icon.Name());
+  if (visible_) SDL_SetWindowIcon(window_, picture.get());
 }
 
 void Display::SetCursor(const Sprite& cursor) {

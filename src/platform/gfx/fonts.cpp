@@ -18,11 +18,11 @@ constexpr std::size_t kMostPages = 12;
 
 using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-Font OpenFont(const std::string& bytes) {
+Font OpenFont(const std::string& path, const std::string& bytes) {
   Font font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE,
                            kMeasuringSize),
             TTF_CloseFont);
-  if (!font) throw std::runtime_error(std::string("cannot open the font: ") + TTF_GetError());
+  if (!font) throw std::runtime_error("cannot open the font " + path + ": " + TTF_GetError());
   TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
   return font;
 }
@@ -46,8 +46,10 @@ SDL_Rect InkOf(const SDL_Surface& surface) {
 }  // namespace
 
 struct Fonts::Face {
-  explicit Face(std::string file) : bytes(std::move(file)), measuring(OpenFont(bytes)) {}
+  Face(std::string path, std::string file)
+      : path(std::move(path)), bytes(std::move(file)), measuring(OpenFont(this->path, bytes)) {}
 
+  std::string path;
   std::string bytes;
   Font measuring;
   Font drawing{nullptr, TTF_CloseFont};
@@ -69,7 +71,7 @@ Fonts::Face& Fonts::FaceOf(bool bold) {
     const std::string path = bold ? "Fonts/Bold.ttf" : "Fonts/Regular.ttf";
     auto file = Files::ReadData(path);
     if (!file) throw std::runtime_error("the font " + path + " is missing");
-    face = std::make_unique<Face>(std::move(*file));
+    face = std::make_unique<Face>(path, std::move(*file));
   }
   return *face;
 }
@@ -100,7 +102,7 @@ const Fonts::Glyph& Fonts::Picture(GlyphKey key) {
 Fonts::Glyph Fonts::Rasterise(GlyphKey key) {
   ++rasterisedCount_;
   Face& face = FaceOf(key.bold);
-  if (!face.drawing) face.drawing = OpenFont(face.bytes);
+  if (!face.drawing) face.drawing = OpenFont(face.path, face.bytes);
   TTF_Font* font = face.drawing.get();
   TTF_SetFontSize(font, key.size);
   TTF_SetFontOutline(font, key.outline);

@@ -32,7 +32,7 @@ void Tutorial_02::OnResourcesChanged() {
 
 void Tutorial_02::OnTreeCollecled(BaseInObject* obj) {
   if (obj != tree) return;
-  Log::Warning("subscribed to OnBecameAvailable");
+  Log::Info("subscribed to OnBecameAvailable");
   Listen(firepit->OnBecameAvailable, &Tutorial_02::FirepitOnOnBecameAvailable);
   if (firepit->Clickable) FirepitOnOnBecameAvailable();
 }
