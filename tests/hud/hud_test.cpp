@@ -1,4 +1,5 @@
 #include "data/user_data.h"
+#include "foundation/windows/window_manager.h"
 #include "hud/game_gui_manager.h"
 #include "hud/popups.h"
 #include "hud/windows/panel_finish.h"
@@ -56,6 +57,18 @@ TEST_F(HudTest, TasksDoneTogetherAreStruckOutInTurnAndTheSheetShrinks) {
   EXPECT_FALSE(Shown("Task3"));
   EXPECT_EQ(At("Tasks").Size().y, 100);
   EXPECT_EQ(TextAt("FoodBlock/Count").text, "2");
+}
+
+// A landmark counts its levels: a target of 2 is one tower raised twice, not two towers.
+TEST_F(HudTest, ATaskOnTheLevelsOfOneThingNamesTheLevelOnce) {
+  Boot(kRoad + "task act_build_oracle01 2\ntask act_build_tent01\n");
+  EXPECT_EQ(TextAt("Task2").text, "Raise the stargazer's tower to level 2 <color=#011960FF>(0/2)</color>");
+  EXPECT_THAT(TextAt("Task3").text, HasSubstr("Enlarge the camp to level 2"));
+  const auto startLine = [](const char* block) -> std::string {
+    return ZMT_WindowManager::I().GetWindow("PanelStart")->Object().Find(block)->Require<Text>().text;
+  };
+  EXPECT_EQ(startLine("Block2/Label"), "Raise the stargazer's tower to level 2");
+  EXPECT_THAT(startLine("Block1/Label"), HasSubstr("(1)"));
 }
 
 TEST_F(HudTest, TheTooltipFollowsThePointerAndTheStock) {

@@ -47,7 +47,8 @@ void PanelLevelState::TaskUpdated() {
     const Task& task = controller.Tasks()[i];
     const int target = controller.TargetOf(task.Key)->Value;
     Text* line = tasksText.at(i);
-    line->text = TaskCaptions::Line(TaskCaptions::ShortKey(task), fmt::format("{}/{}", task.Value, target));
+    line->text =
+        TaskCaptions::Line(TaskCaptions::ShortKey(task), target, fmt::format("{}/{}", task.Value, target));
     if (task.Value >= target && strikeouts.insert(task.Key).second) StartDoneTaskEffect(line);
   }
 }
