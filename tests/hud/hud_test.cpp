@@ -3,6 +3,7 @@
 #include "hud/game_gui_manager.h"
 #include "hud/popups.h"
 #include "hud/windows/panel_finish.h"
+#include "level/level_task_controller.h"
 #include "objects/base_in_object.h"
 #include "platform/input/pointer_dispatcher.h"
 #include "platform/scene/scenes.h"
@@ -57,6 +58,10 @@ TEST_F(HudTest, TasksDoneTogetherAreStruckOutInTurnAndTheSheetShrinks) {
   EXPECT_FALSE(Shown("Task3"));
   EXPECT_EQ(At("Tasks").Size().y, 100);
   EXPECT_EQ(TextAt("FoodBlock/Count").text, "2");
+
+  LevelTaskController::I().DoAllTasks();
+  ASSERT_TRUE(Goes("Task1", 2));
+  EXPECT_TRUE(Goes("Tasks", 4));
 }
 
 // A landmark counts its levels: a target of 2 is one tower raised twice, not two towers.
@@ -145,6 +150,7 @@ TEST_F(HudTest, ALostStarFliesOffAndTheFinishShowsThoseThatAreLeft) {
   player.Pass(1);
   EXPECT_TRUE(Shown("PanelFinish/First/Star") && Shown("PanelFinish/Second/Star"));
   EXPECT_FALSE(Shown("PanelFinish/Third/Star"));
+  EXPECT_FALSE(Shown("PanelFinish/Relaxed"));
   EXPECT_EQ(TextAt("Points/Value").text, std::to_string(total));
   EXPECT_EQ(UserData::I().GetLevelDump(kNumber)->BestScore, total);
 
@@ -160,6 +166,7 @@ TEST_F(HudTest, RelaxModeKeepsEveryStarAndShowsNoTime) {
   level->Follow({"log"});
   ASSERT_TRUE(Appears("PanelFinish/Third/Star"));
   EXPECT_FALSE(Shown("PanelFinish/Times"));
+  EXPECT_TRUE(Shown("PanelFinish/Relaxed"));
   player.Tap("PanelFinish/Restart");
   EXPECT_TRUE(Appears("PanelStart"));
 }
