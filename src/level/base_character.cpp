@@ -174,7 +174,9 @@ void BaseCharacter::SetOff(BaseInObject* target, Stages stage) {
 
 void BaseCharacter::MoveToObject(BaseInObject* target, NodePath path, int rank) {
   SetOff(target, Stages::InWay);
-  lane_ = kLaneWidth * static_cast<float>((rank + 1) / 2) * (rank % 2 == 1 ? 1.0f : -1.0f);
+  // The first keeps to the middle, and the others to either side of it in turn, further out by twos.
+  const int out = (rank + 1) / 2;
+  lane_ = kLaneWidth * static_cast<float>(out) * (rank % 2 == 1 ? 1.0f : -1.0f);
   LevelTaskPingController::I().DisablePin(target);
   if (auto* building = dynamic_cast<BuildObject*>(target))
     LevelTaskPingController::I().DisablePin(building->buildObjectController);
