@@ -2,6 +2,7 @@
 
 #include "hud/boosters/game_bonus_element.h"
 #include "hud/boosters/game_bonuses_ui_manager.h"
+#include "hud/clear_of_hud.h"
 #include "hud/game_gui_manager.h"
 #include "hud/panels/bonus_bar.h"
 #include "hud/panels/counters.h"
@@ -14,8 +15,8 @@
 #include "hud/windows/panel_pause.h"
 
 void RegisterHudComponents(ComponentRegistry& registry) {
-  registry
-      .Add<SlidesWithHud, GameGUIManager, PanelLevelState, StarsController, StarItem, BonusBar, RadialBar>();
+  registry.Add<SlidesWithHud, ClearOfHud, GameGUIManager, PanelLevelState, StarsController, StarItem,
+               BonusBar, RadialBar>();
   registry.Add<PanelResources, ResourceBlock, RedFade, PanelScore>();
   registry.Add<ResourceElementGUI, PopupResourceElementGUI, PopupScoreElementGUI>();
   registry.Add<PanelActionInfo, PanelNoResources, PanelPathBlocked>();

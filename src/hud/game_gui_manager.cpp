@@ -82,7 +82,8 @@ void PlaceWithin(const Rect& view, SceneObject& panel, Vec2 point) {
 void GameGUIManager::Describe(Fields& fields) {
   FIELDS(panelLevelState, panelScore, panelResources, panelPathBlocked, panelActionInfo, panelNoResources,
          panelNeedCredence, starsController, bonusePanel, pauseButton, resourceBar, speedBar, workerBar,
-         workBar, popupResourcePrefab, popupScorePrefab, startTipText, gameEndParticles, alsoRetracted_);
+         workBar, popupResourcePrefab, popupScorePrefab, startTipText, gameEndParticles, alsoRetracted_,
+         hudBand_);
   ACTION(OnClickResourceBonusBar);
   ACTION(OnClickSpeedBonusBar);
   ACTION(OnClickWorkerBonusBar);
@@ -159,7 +160,9 @@ void GameGUIManager::PlaceBeside(SceneObject& panel, const BaseInObject& obj, fl
   const PanelOffsets offsets{obj.OffsetPanelsTop, obj.OffsetPanelsRight, obj.OffsetPanelsBot,
                              obj.OffsetPanelsLeft};
   const Vec2 point = Camera::WorldToScreen(obj.Object().WorldPosition());
-  const PanelPlace place = PlacePanel(point, offsets, Object().RectSize(), bottomLimit);
+  const Vec2 view = Object().RectSize();
+  const PanelPlace place =
+      PlacePanel(point, offsets, view, bottomLimit, view.y / 2 - hudBand_, panel.RectSize().y);
   panel.SetPivot(place.pivot);
   PlaceWithin(Object().WorldRect(), panel, place.position);
 }

@@ -77,6 +77,8 @@ class GameGUIManager : public LocalSingletonBehaviour<GameGUIManager> {
  private:
   std::vector<SceneObject*> RetractablePanels() const;
   void PlaceBeside(SceneObject& panel, const BaseInObject& obj, float bottomLimit) const;
+  // The height of the HUD's band along the top of the screen, which the panels beside objects keep clear of.
+  float hudBand_ = 0;
   void HideTooltips();
 
   void OnTimeChanged(float time);

@@ -9,7 +9,8 @@ constexpr float kTopLimit = 0.85f;
 
 }  // namespace
 
-PanelPlace PlacePanel(Vec2 point, const PanelOffsets& offsets, Vec2 view, float bottomLimit) {
+PanelPlace PlacePanel(Vec2 point, const PanelOffsets& offsets, Vec2 view, float bottomLimit, float ceiling,
+                      float height) {
   const Vec2 scale = view / PANEL_OFFSET_REFERENCES_SCREEN;
   const Vec2 up = offsets.top * scale.y;
   PanelPlace place{point + up, {0.5f, 0}};
@@ -20,7 +21,8 @@ PanelPlace PlacePanel(Vec2 point, const PanelOffsets& offsets, Vec2 view, float 
     place = share().x >= kRightLimit ? PanelPlace{point + offsets.left * scale.x, {1, 0.5f}}
                                      : PanelPlace{point + offsets.right * scale.x, {0, 0.5f}};
   }
-  if (share().y >= kTopLimit) {
+  const float top = place.position.y + (1 - place.pivot.y) * height;
+  if (share().y >= kTopLimit || top > ceiling) {
     place.position = (atSide ? place.position : point) + offsets.bottom * scale.y;
     place.pivot.y = 1;
   } else if (share().y <= bottomLimit) {

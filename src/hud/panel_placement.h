@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/geometry.h"
 
 // How far from an object its panels stand, on a screen of the reference size.
@@ -13,5 +15,7 @@ struct PanelPlace {
 };
 
 // Chooses the side of a screen point on which a panel has room: above, unless that is near an edge of the
-// view. `bottomLimit` is the share of the height that counts as the lower edge.
-PanelPlace PlacePanel(Vec2 point, const PanelOffsets& offsets, Vec2 view, float bottomLimit);
+// view. `bottomLimit` is the share of the height that counts as the lower edge. A panel `height` high that
+// would reach above `ceiling` (where the HUD stands) goes below the point too.
+PanelPlace PlacePanel(Vec2 point, const PanelOffsets& offsets, Vec2 view, float bottomLimit,
+                      float ceiling = std::numeric_limits<float>::infinity(), float height = 0);

@@ -27,8 +27,14 @@ std::string ShortKey(const Task& task) {
   return Key(task);
 }
 
-std::string Line(std::string_view key, std::string_view count) {
-  return fmt::format("{} <color=#011960FF>({})</color>", LocalizationManager::GetLocalizedString(key), count);
+std::string Line(std::string_view key, int target, std::string_view count) {
+  std::string text = LocalizationManager::Format(key, target);
+  if (!count.empty()) text += fmt::format(" <color=#011960FF>({})</color>", count);
+  return text;
+}
+
+bool NamesTarget(std::string_view key) {
+  return LocalizationManager::GetLocalizedString(key).find("{0}") != std::string::npos;
 }
 
 }  // namespace TaskCaptions

@@ -11,6 +11,7 @@
 #include "objects/gates/button_object.h"
 #include "objects/trade/market_place_object.h"
 #include "platform/anim/animator.h"
+#include "platform/gfx/sprite_renderer.h"
 #include "platform/scene/random.h"
 #include "platform/ui/image.h"
 #include "progress/game_bonuses_manager.h"
@@ -23,6 +24,7 @@ constexpr float kSpeedBonusFactor = 2;
 constexpr float kBoosterFactor = 1.1f;
 constexpr float kDigEffectDelay = 0.1f;
 constexpr int kBiggestLoadPicture = 3;
+constexpr float kLaneWidth = 24;  // Between the lanes of two who are sent together.
 constexpr const char* kDuduzeAttacks[] = {"jason_attack01", "jason_attack02", "jason_attack03"};
 
 // The object, if it is one that is dug for.
@@ -33,8 +35,8 @@ BaseResourceObject* DugObject(BaseInObject* object) {
 }  // namespace
 
 void BaseCharacter::Describe(Fields& fields) {
-  FIELDS(Type, IsFake, speed_, resourceIconPrefab_, offsetResourceIcon_, triggerPointEffect_, shadow_,
-         boatEffect_);
+  FIELDS(Type, IsFake, speed_, resourceIconPrefab_, offsetResourceIcon_, loadHolder_, triggerPointEffect_,
+         shadow_, boatEffect_);
   ACTION(OnCutAnimationEvent);
   ACTION(OnMineAnimationEvent);
   ACTION(OnBuildAnimationEvent);
@@ -115,7 +117,16 @@ void BaseCharacter::Face(Vec2 direction) {
 void BaseCharacter::StepTowards(Vec2 place, float step) {
   if (step > 0) Face(place - Position());
   Object().SetPosition(MoveTowards(Position(), place, step));
-  if (resourceIcon_) resourceIcon_->SetWorldPosition(Position() + offsetResourceIcon_);
+  PlaceLoad();
+}
+
+void BaseCharacter::PlaceLoad() {
+  if (resourceIcon_) resourceIcon_->SetWorldPosition(loadHolder_->WorldPosition() + offsetResourceIcon_);
+}
+
+void BaseCharacter::StandInFront(bool inFront) {
+  Object().Require<SortingGroup>().order =
+      inFront && Alive(Target) && Position().y > Target->Position().y ? 1 : 0;
 }
 
 Routine BaseCharacter::WalkTo(Vec2 place, float reach) {
@@ -137,7 +148,11 @@ Routine BaseCharacter::Walk(NodePath path) {
       co_await WalkTo(port->GetNearOutPoint(Position())->Position, ERROR_WALK);
       port->UnequipBoat(this, next->Position, next);
     } else if (step > 0) {
-      co_await WalkTo(path[step]->Position, ERROR_WALK);
+      // Off the road's middle by its lane, square to the way it goes; a boat keeps to the stream.
+      const Vec2 way = path[step]->Position - path[step - 1]->Position;
+      const Vec2 aside =
+          boatEquiped_ || way == Vec2(0) ? Vec2(0) : glm::normalize(Vec2(-way.y, way.x)) * lane_;
+      co_await WalkTo(path[step]->Position + aside, ERROR_WALK);
     }
     LastPassedNode = path[step];
     if (!next) break;
@@ -157,8 +172,11 @@ void BaseCharacter::SetOff(BaseInObject* target, Stages stage) {
   SetStage(stage);
 }
 
-void BaseCharacter::MoveToObject(BaseInObject* target, NodePath path) {
+void BaseCharacter::MoveToObject(BaseInObject* target, NodePath path, int rank) {
   SetOff(target, Stages::InWay);
+  // The first keeps to the middle, and the others to either side of it in turn, further out by twos.
+  const int out = (rank + 1) / 2;
+  lane_ = kLaneWidth * static_cast<float>(out) * (rank % 2 == 1 ? 1.0f : -1.0f);
   LevelTaskPingController::I().DisablePin(target);
   if (auto* building = dynamic_cast<BuildObject*>(target))
     LevelTaskPingController::I().DisablePin(building->buildObjectController);
@@ -195,9 +213,11 @@ Routine BaseCharacter::Work() {
   });
   const bool indoors = dynamic_cast<MarketPlaceObject*>(Target);
   if (indoors) GameObjectExtensions::Hide(Object());
+  StandInFront(true);
   if (Type == Types::Worker && Target->ActionStage == WorkPose::Dig) AudioWrapper::I().PlaySfx("worker_dig");
   co_await Target->Use([this](std::vector<Resource> load) { OnGetResources(std::move(load)); });
   if (indoors) GameObjectExtensions::Show(Object());
+  StandInFront(false);
   OnEndBaseAnimationEvent(Target->Object().Position());
 }
 
@@ -206,7 +226,10 @@ void BaseCharacter::LeaveWorkPoint() {
 }
 
 void BaseCharacter::Recall() {
-  if (stage_ == Stages::Working) OnEndDigAnimationEvent();
+  if (stage_ == Stages::Working) {
+    OnEndDigAnimationEvent();
+    StandInFront(false);
+  }
   if (stage_ != Stages::Working && stage_ != Stages::InWay) return;
   LeaveWorkPoint();
   GoHome();
@@ -240,11 +263,12 @@ void BaseCharacter::OnGetResources(std::vector<Resource> resources) {
   Backpack = std::move(resources);
   if (Backpack.empty()) return;
   if (!resourceIcon_)
-    resourceIcon_ =
-        &resourceIconPrefab_.Instantiate(GameManager::I().Canvas2D, Position() + offsetResourceIcon_);
+    resourceIcon_ = &resourceIconPrefab_.Instantiate(GameManager::I().Canvas2D,
+                                                     loadHolder_->WorldPosition() + offsetResourceIcon_);
   const auto [type, count] = Backpack.front();
   resourceIcon_->Require<Image>().sprite = (ResourceManager::I().GetResourceSprite(
       fmt::format("{}{:02}", EnumName(type), std::clamp(count, 1, kBiggestLoadPicture))));
+  PlaceLoad();
 }
 
 void BaseCharacter::DropResourceIcon() {
@@ -255,6 +279,7 @@ void BaseCharacter::DropResourceIcon() {
 void BaseCharacter::BeHappy() {
   if (stage_ == Stages::Working) {
     OnEndDigAnimationEvent();
+    StandInFront(false);
     if (dynamic_cast<MarketPlaceObject*>(Target)) GameObjectExtensions::Show(Object());
   }
   StopRoutines();

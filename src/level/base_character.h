@@ -42,7 +42,8 @@ class BaseCharacter : public Component {
 
   // The way from where it now is.
   NodePath PathTo(Node* goal) const;
-  void MoveToObject(BaseInObject* target, NodePath path);
+  // `rank` counts those sent before it on the same order: each keeps to a lane of its own beside the road.
+  void MoveToObject(BaseInObject* target, NodePath path, int rank = 0);
   void MoveToHome(BaseInObject* target, NodePath path);
   // Gives up the work it was sent to.
   void Recall();
@@ -69,6 +70,9 @@ class BaseCharacter : public Component {
   void SetPose(const char* flag, bool value);
   void SetOff(BaseInObject* target, Stages stage);
   void StepTowards(Vec2 place, float step);
+  void PlaceLoad();
+  // Seen at work in front of what it works on, even from a work point behind it.
+  void StandInFront(bool inFront);
   Routine WalkTo(Vec2 place, float reach);
   Routine Walk(NodePath path);
   Routine WorkingCoroutine(NodePath path);
@@ -92,6 +96,8 @@ class BaseCharacter : public Component {
   float speed_ = 5;
   Template resourceIconPrefab_;
   Vec2 offsetResourceIcon_{0};
+  // The load rides on it, and so bobs with the walk: offsetResourceIcon is measured from it.
+  SceneObject* loadHolder_ = nullptr;
   SceneObject* triggerPointEffect_ = nullptr;
   SceneObject* shadow_ = nullptr;
   SceneObject* boatEffect_ = nullptr;
@@ -103,4 +109,5 @@ class BaseCharacter : public Component {
   std::optional<Vec2> homeWorkPoint_;
   Stages stage_ = Stages::Ready;
   bool boatEquiped_ = false;
+  float lane_ = 0;
 };

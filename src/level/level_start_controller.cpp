@@ -21,10 +21,11 @@ constexpr float kHardModeCut = 7;
 // Objects take this long to find out whether they can be used.
 constexpr float kSettlingTime = 1;
 constexpr float kFadeSpeed = 3;
+constexpr int kLevelsPerLand = 10;
 
 }  // namespace
 
-void LevelStartController::Describe(Fields& fields) { FIELDS(levelBack_); }
+void LevelStartController::Describe(Fields& fields) { FIELDS(levelBack_, landMargins_, margins_); }
 
 void LevelStartController::DoAwake() { FadeManager::I().ForceFadeIn(); }
 
@@ -56,7 +57,12 @@ Routine LevelStartController::Boot(int number) {
   CurrentLevel = *record;
   ConfigureLevelTime(CurrentLevel);
   const Sprite background = co_await LevelParser::GetLevelBack(number);
-  for (SpriteRenderer* copy : levelBack_->Object().GetAllBelow<SpriteRenderer>()) copy->sprite = background;
+  levelBack_->sprite = background;
+  if (!landMargins_.empty()) {
+    const Sprite& margin =
+        landMargins_[std::min<size_t>(std::max(number - 1, 0) / kLevelsPerLand, landMargins_.size() - 1)];
+    for (SpriteRenderer* side : margins_) side->sprite = margin;
+  }
   co_await ConfigManager::I().LoadActions();
 
   LevelTaskController::I().DoInit(CurrentLevel);

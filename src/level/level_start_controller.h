@@ -2,6 +2,7 @@
 
 #include "data/level/level.h"
 #include "foundation/singleton.h"
+#include "platform/gfx/sprite.h"
 
 class SpriteRenderer;
 
@@ -23,4 +24,7 @@ class LevelStartController : public LocalSingletonBehaviour<LevelStartController
   Routine Boot(int number);
 
   SpriteRenderer* levelBack_ = nullptr;
+  // What a wide window shows beyond the picture: one for each land, and so for each ten levels.
+  std::vector<Sprite> landMargins_;
+  std::vector<SpriteRenderer*> margins_;
 };

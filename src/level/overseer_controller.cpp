@@ -172,7 +172,7 @@ Routine OverseerController::Serve(BaseInObject* obj) {
   std::vector<BaseCharacter*> sent;
   for (BaseCharacter* character : characters) {
     if (Alive(character) && character->IsIdle()) {
-      character->MoveToObject(obj, character->PathTo(obj->node));
+      character->MoveToObject(obj, character->PathTo(obj->node), static_cast<int>(sent.size()));
       sent.push_back(character);
     }
     if (characters.size() > 1) co_await Seconds(kGapBetweenCharacters);

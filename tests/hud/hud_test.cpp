@@ -1,7 +1,9 @@
 #include "data/user_data.h"
+#include "foundation/windows/window_manager.h"
 #include "hud/game_gui_manager.h"
 #include "hud/popups.h"
 #include "hud/windows/panel_finish.h"
+#include "level/level_task_controller.h"
 #include "objects/base_in_object.h"
 #include "platform/input/pointer_dispatcher.h"
 #include "platform/scene/scenes.h"
@@ -56,6 +58,22 @@ TEST_F(HudTest, TasksDoneTogetherAreStruckOutInTurnAndTheSheetShrinks) {
   EXPECT_FALSE(Shown("Task3"));
   EXPECT_EQ(At("Tasks").Size().y, 100);
   EXPECT_EQ(TextAt("FoodBlock/Count").text, "2");
+
+  LevelTaskController::I().DoAllTasks();
+  ASSERT_TRUE(Goes("Task1", 2));
+  EXPECT_TRUE(Goes("Tasks", 4));
+}
+
+// A landmark counts its levels: a target of 2 is one tower raised twice, not two towers.
+TEST_F(HudTest, ATaskOnTheLevelsOfOneThingNamesTheLevelOnce) {
+  Boot(kRoad + "task act_build_oracle01 2\ntask act_build_tent01\n");
+  EXPECT_EQ(TextAt("Task2").text, "Raise the stargazer's tower to level 2 <color=#011960FF>(0/2)</color>");
+  EXPECT_THAT(TextAt("Task3").text, HasSubstr("Enlarge the camp to level 2"));
+  const auto startLine = [](const char* block) -> std::string {
+    return ZMT_WindowManager::I().GetWindow("PanelStart")->Object().Find(block)->Require<Text>().text;
+  };
+  EXPECT_EQ(startLine("Block2/Label"), "Raise the stargazer's tower to level 2");
+  EXPECT_THAT(startLine("Block1/Label"), HasSubstr("(1)"));
 }
 
 TEST_F(HudTest, TheTooltipFollowsThePointerAndTheStock) {
@@ -132,6 +150,7 @@ TEST_F(HudTest, ALostStarFliesOffAndTheFinishShowsThoseThatAreLeft) {
   player.Pass(1);
   EXPECT_TRUE(Shown("PanelFinish/First/Star") && Shown("PanelFinish/Second/Star"));
   EXPECT_FALSE(Shown("PanelFinish/Third/Star"));
+  EXPECT_FALSE(Shown("PanelFinish/Relaxed"));
   EXPECT_EQ(TextAt("Points/Value").text, std::to_string(total));
   EXPECT_EQ(UserData::I().GetLevelDump(kNumber)->BestScore, total);
 
@@ -147,6 +166,7 @@ TEST_F(HudTest, RelaxModeKeepsEveryStarAndShowsNoTime) {
   level->Follow({"log"});
   ASSERT_TRUE(Appears("PanelFinish/Third/Star"));
   EXPECT_FALSE(Shown("PanelFinish/Times"));
+  EXPECT_TRUE(Shown("PanelFinish/Relaxed"));
   player.Tap("PanelFinish/Restart");
   EXPECT_TRUE(Appears("PanelStart"));
 }

@@ -9,6 +9,7 @@ TEST(PanelPlacement, APanelStandsOnTheSideThatHasRoom) {
     Vec2 view, point;
     float bottomLimit;
     PanelPlace expected;
+    float height = 0;
   } cases[] = {
       {"middle", {1600, 900}, {0, 0}, 0.15f, {{0, 50}, {0.5f, 0}}},
       {"right edge", {1600, 900}, {560, 0}, 0.15f, {{520, 0}, {1, 0.5f}}},
@@ -18,9 +19,13 @@ TEST(PanelPlacement, APanelStandsOnTheSideThatHasRoom) {
       {"low corner, lower limit", {1600, 900}, {560, -342}, 0.1f, {{520, -342}, {1, 0.5f}}},
       {"narrow view", {800, 900}, {280, 0}, 0.15f, {{260, 0}, {1, 0.5f}}},
       {"large view", {3200, 1800}, {0, 0}, 0.15f, {{0, 100}, {0.5f, 0}}},
+      // Below the HUD's band, 250 from the top: one that reaches into it goes below its object.
+      {"short, under the band", {1600, 900}, {0, 100}, 0.15f, {{0, 150}, {0.5f, 0}}, 40},
+      {"tall, under the band", {1600, 900}, {0, 100}, 0.15f, {{0, 70}, {0.5f, 1}}, 80},
   };
   for (const auto& test : cases) {
-    const PanelPlace place = PlacePanel(test.point, offsets, test.view, test.bottomLimit);
+    const PanelPlace place =
+        PlacePanel(test.point, offsets, test.view, test.bottomLimit, test.view.y / 2 - 250, test.height);
     EXPECT_EQ(place.position, test.expected.position) << test.what;
     EXPECT_EQ(place.pivot, test.expected.pivot) << test.what;
   }

@@ -4,6 +4,7 @@
 #include "level/overseer_controller.h"
 #include "objects/buildings/camp_object.h"
 #include "platform/gfx/camera.h"
+#include "platform/gfx/sprite_renderer.h"
 #include "shell/transition_manager.h"
 #include "support/level_fixture.h"
 
@@ -82,6 +83,28 @@ TEST_F(LevelTest, CancellingAPartlyServedOrderRefundsItAndSendsTheWorkerHome) {
   EXPECT_EQ(Stock(Food), 4);
   ASSERT_TRUE(EverybodyComesHome());
   level->Follow({"jam"});
+}
+
+// Two sent on one order keep lanes of their own, and at work both are seen in front of what they work on.
+TEST_F(LevelTest, TwoSentTogetherWalkSideBySideAndWorkInFrontOfTheirThing) {
+  Boot(
+      "task act_clear_wood03\nstock food 4\nroad -800,0 800,0\nby tent02 -700,180\non jam=obst_wood03 500,0");
+  level->Take("jam");
+  const auto& crew = GameResourceManager::I().Characters;
+  ASSERT_TRUE(player.PassUntil([&] { return crew.size() == 2 && crew[1]->Object().Position().x > -300; }));
+  EXPECT_GT(std::abs(crew[0]->Object().Position().y - crew[1]->Object().Position().y), 20);
+  const auto working = [&] {
+    return std::ranges::all_of(
+        crew, [](const BaseCharacter* one) { return one->Stage() == BaseCharacter::Stages::Working; });
+  };
+  ASSERT_TRUE(player.PassUntil(working));
+  const float jamY = LevelPlayer::Find("jam")->Object().Position().y;
+  for (const BaseCharacter* one : crew) {
+    const bool behind = one->Object().Position().y > jamY;
+    EXPECT_EQ(one->Object().Require<SortingGroup>().order, behind ? 1 : 0);
+  }
+  EXPECT_TRUE(
+      std::ranges::any_of(crew, [&](const BaseCharacter* one) { return one->Object().Position().y > jamY; }));
 }
 
 TEST_F(LevelTest, EachBonusActsWhileItRunsAndDrainsTheOthers) {

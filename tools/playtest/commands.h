@@ -22,5 +22,9 @@ void RunMonkey(const EngineOptions& options, int frames);
 // A picture of every scene, and those that the scripts in `scriptFolder` take.
 void TakeShots(const EngineOptions& options, const std::filesystem::path& scriptFolder,
                const std::filesystem::path& folder);
+// Fails on a picture in the folder, written since then, that leaves part of the window black or fills it
+// with a mirrored copy.
+void CheckMargins(const std::filesystem::path& folder,
+                  std::filesystem::file_time_type since = std::filesystem::file_time_type::min());
 // Sheets of every level object in every state, at the size of play.
 void ShootObjects(const EngineOptions& options, const std::filesystem::path& folder);

@@ -39,7 +39,7 @@ void CheckTaskLines(const std::string& language, const LocalizationTable& table)
   Text& letters = line.Require<Text>();
   for (const auto& [key, text] : table) {
     if (!key.starts_with("task_")) continue;
-    letters.text = text + " (10/10)";
+    letters.text = FormatText(text, {"10"}) + " (10/10)";
     if (letters.Overflows() || letters.FittedSize() < kSmallestText)
       Log::Error("{} ({}): \"{}\" does not fit its task line", key, language, text);
   }

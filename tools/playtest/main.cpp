@@ -43,7 +43,12 @@ int main(int argc, char** argv) try {
 
   CLI::App* shots = app.add_subcommand("shots", "A picture of every scene, window and level");
   shots->add_option("folder", folder)->required();
-  shots->callback([&] { TakeShots(options, HEARTHROAD_SOURCE_DIR "/tests/scripts", folder); });
+  bool onlyCheck = false;
+  shots->add_flag("--check", onlyCheck,
+                  "Only look for black or mirrored margins in the pictures already there");
+  shots->callback([&] {
+    onlyCheck ? CheckMargins(folder) : TakeShots(options, HEARTHROAD_SOURCE_DIR "/tests/scripts", folder);
+  });
 
   bool firstFrame = false;
   CLI::App* bench = app.add_subcommand("bench", "Measure speed and memory");

@@ -20,13 +20,15 @@ std::string MinutesAndSeconds(float time) {
 }  // namespace
 
 void PanelFinish::Describe(Fields& fields) {
-  FIELDS(timeBlock, timeText, bestTimeText, scoreText, bestScoreText, stars, explosions);
+  FIELDS(timeBlock, relaxBlock, timeText, bestTimeText, scoreText, bestScoreText, stars, explosions);
   ACTION(OnButtonContinueClicked);
   ACTION(OnButtonRestartClicked);
 }
 
 void PanelFinish::OnEnable() {
-  timeBlock->SetActive(UserData::I().GameMode() != UserData::kRelaxMode);
+  const bool relaxed = UserData::I().GameMode() == UserData::kRelaxMode;
+  timeBlock->SetActive(!relaxed);
+  relaxBlock->SetActive(relaxed);
   GameManager::I().IsFinishPanel = true;
   StartRoutine(ShowStars());
 }

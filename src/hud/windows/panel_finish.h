@@ -21,6 +21,8 @@ class PanelFinish : public Component {
   Routine ShowStars();
 
   SceneObject* timeBlock = nullptr;
+  // Stands in for the times when the clock stands still.
+  SceneObject* relaxBlock = nullptr;
   Text* timeText = nullptr;
   Text* bestTimeText = nullptr;
   Text* scoreText = nullptr;

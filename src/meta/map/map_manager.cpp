@@ -180,8 +180,11 @@ void MapManager::SlideCamera(float x) {
   SaveCameraPos();
 }
 
+// To the middle of the isle that the pin stands on, so that the isle is seen whole in any window.
 void MapManager::MoveCamera(int levelButton) {
-  SlideCamera(Levels().at(levelButton - 1)->Object().WorldPosition().x);
+  const SceneObject* isle = &Levels().at(levelButton - 1)->Object();
+  while (isle->Parent() && isle->Parent() != parentLevels) isle = isle->Parent();
+  SlideCamera(isle->WorldPosition().x);
 }
 
 void MapManager::Scroll(float velocity) {
