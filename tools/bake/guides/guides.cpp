@@ -136,6 +136,8 @@ void SubmitGuide(Bakery& bakery, std::shared_ptr<const Catalogue> catalogue, int
   const Path tutorial = bakery.Content() / fmt::format("templates/Tutorials/tutorial_{:02}.json", number);
   const bool filmed = !bakery.Player().empty() && std::filesystem::exists(tutorial);
   const Path player = bakery.Player(), data = bakery.Data();
+  // A film shows the tasks and the tooltips in English.
+  const Path words = data / "Localization_en/localization.csv";
   const auto work = [=](const Path& out) {
     const levels::Source source = levels::Load(file);
     const LevelScene scene(*catalogue, source, painted ? background : Path());
@@ -147,7 +149,7 @@ void SubmitGuide(Bakery& bakery, std::shared_ptr<const Catalogue> catalogue, int
   bakery.Publish(
       bakery.Submit("guide of " + bakery.NameOf(file),
                     {kVersion, ReadFile(file), painted ? ReadFile(background) : "", catalogue->Fingerprint(),
-                     filmed ? "filmed" : "", filmed ? ReadFile(music) : ""},
+                     filmed ? "filmed" : "", filmed ? ReadFile(music) : "", filmed ? ReadFile(words) : ""},
                     work));
 }
 
