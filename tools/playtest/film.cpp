@@ -82,7 +82,9 @@ class Camera {
     sinceTap_ += Player::kStep;
     for (Tap& tap : taps_) tap.age += Player::kStep;
     std::erase_if(taps_, [](const Tap& tap) { return tap.age > kRingTime; });
-    const int speed = sinceTap_ < kCloseUp ? 1 : LevelPlayer::AllIdle() ? kIdleSpeed : kBusySpeed;
+    // The win is seen at the game's pace too.
+    const bool close = sinceTap_ < kCloseUp || LevelPlayer::Finished();
+    const int speed = close ? 1 : LevelPlayer::AllIdle() ? kIdleSpeed : kBusySpeed;
     if (++framesSincePicture_ < kFramesPerPicture * speed) return;
     framesSincePicture_ = 0;
     Shoot(speed > 1);

@@ -8,7 +8,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::string_view kVersion = "guides 4";
+constexpr std::string_view kVersion = "guides 5";
 constexpr size_t kMostPages = 12;
 // A line of more titles than this has no room left for hints.
 constexpr size_t kMostTitlesWithHints = 9;
