@@ -30,6 +30,9 @@ class Bakery {
   const Path& Content() const { return content_; }
   const Path& Data() const { return data_; }
   SvgLibrary& Art() { return art_; }
+  // The game's player, which can film a level as it plays; empty when there is none.
+  const Path& Player() const { return player_; }
+  void SetPlayer(Path player) { player_ = std::move(player); }
   // A source's path from the content folder, for messages.
   std::string NameOf(const Path& source) const { return source.lexically_relative(content_).string(); }
 
@@ -58,6 +61,7 @@ class Bakery {
   Path content_;
   Path data_;
   Path cache_;
+  Path player_;
   bool ownsCache_;
   SvgLibrary art_;
   std::counting_semaphore<> freeCores_;

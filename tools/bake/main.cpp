@@ -12,11 +12,18 @@ int main(int argc, char** argv) try {
   bool succeeded = true;
 
   std::optional<bake::Path> cache;
+  std::string player;
   CLI::App* all = app.add_subcommand("all", "Bring the game data folder up to date");
   all->add_option("content", input, "The content folder")->required()->check(CLI::ExistingDirectory);
   all->add_option("data", output, "The game data folder")->required();
   all->add_option("--cache", cache, "A cache to share with other builds")->envname("HEARTHROAD_BAKE_CACHE");
-  all->callback([&] { succeeded = bake::Bakery(input, output, cache).Run(bake::kSteps, bake::kLateSteps); });
+  all->add_option("--player", player, "The game's playtest program, which films the walkthroughs")
+      ->check(CLI::ExistingFile);
+  all->callback([&] {
+    bake::Bakery bakery(input, output, cache);
+    if (!player.empty()) bakery.SetPlayer(std::filesystem::absolute(player));
+    succeeded = bakery.Run(bake::kSteps, bake::kLateSteps);
+  });
 
   double zoom = 1;
   std::vector<std::string> only;

@@ -28,3 +28,6 @@ void CheckMargins(const std::filesystem::path& folder,
                   std::filesystem::file_time_type since = std::filesystem::file_time_type::min());
 // Sheets of every level object in every state, at the size of play.
 void ShootObjects(const EngineOptions& options, const std::filesystem::path& folder);
+// Plays a level's walkthrough and takes pictures of it as a film, 0.jpg, 1.jpg, ... in `folder`: at the
+// game's pace around each tap, which spreads a ring, and faster while the crew walks, works or waits.
+void FilmWalkthrough(EngineOptions options, int number, const std::filesystem::path& folder);

@@ -50,6 +50,12 @@ int main(int argc, char** argv) try {
     onlyCheck ? CheckMargins(folder) : TakeShots(options, HEARTHROAD_SOURCE_DIR "/tests/scripts", folder);
   });
 
+  int level = 0;
+  CLI::App* film = app.add_subcommand("film", "Film a level's walkthrough as the game plays it");
+  film->add_option("level", level)->required();
+  film->add_option("folder", folder, "Where its pictures go")->required();
+  film->callback([&] { FilmWalkthrough(options, level, folder); });
+
   bool firstFrame = false;
   CLI::App* bench = app.add_subcommand("bench", "Measure speed and memory");
   bench->add_flag("--first-frame", firstFrame, "Only draw the first frame, for bench to time");

@@ -121,6 +121,7 @@ void Player::Post(const InputEvent& event) {
 }
 
 void Player::TapAt(Vec2 screen) {
+  if (onTap) onTap(screen);
   for (const Kind kind : {Kind::PointerMove, Kind::PointerDown, Kind::PointerUp}) Post({kind, screen});
 }
 

@@ -75,6 +75,8 @@ class Player {
   // Frames take their time, so that videos and servers can keep up.
   bool realTime = false;
   std::function<void()> afterFrame;
+  // Told of every tap, where it lands.
+  std::function<void(Vec2)> onTap;
   // The processor time that the latest frame took.
   double lastFrameSeconds = 0;
 

@@ -36,6 +36,9 @@ class Text : public Graphic {
   float PreferredHeight() const;
   // The size it is shown at, after shrinking.
   float FittedSize() const { return Layout().size; }
+  // As it is shown: the number of lines, and the width of the longest.
+  std::size_t LineCount() const { return Layout().lines.lines.size(); }
+  float LinesWidth() const { return Layout().lines.width * Layout().size; }
   // Whether even the smallest size leaves the rectangle or splits a word.
   bool Overflows() const { return Layout().overflows; }
   // The characters that the font lacks.

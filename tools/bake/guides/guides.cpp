@@ -1,5 +1,4 @@
 #include <cmath>
-#include <glm/common.hpp>
 
 #include "bake/guides/level_scene.h"
 #include "bake/steps.h"
@@ -9,13 +8,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::string_view kVersion = "guides 3";
+constexpr std::string_view kVersion = "guides 5";
 constexpr size_t kMostPages = 12;
 // A line of more titles than this has no room left for hints.
 constexpr size_t kMostTitlesWithHints = 9;
-constexpr int kLevelWithVideo = 1;
+// The films, one of each level that teaches, are made at this size and pace by the game itself.
+constexpr const char* kFilmSize = "854x480";
 constexpr int kFramesPerSecond = 12;
-constexpr int kGlidingFrames = 9, kTappingFrames = 12;
+constexpr int kQuality = 30;  // The encoder's constant rate factor: higher is smaller.
 
 // Taps in a row on one thing. Fetching goods and using bonuses are chores, which get a hint and no number.
 struct Step {
@@ -110,41 +110,20 @@ void MakePages(LevelScene scene, std::span<const Step> steps, const Path& folder
   WriteFile(folder / "Guides.json", Json{{"VideoUrl", ""}}.dump(2));
 }
 
-// A pin glides from step to step, and each is done as a ring spreads from its point.
-void MakeVideo(LevelScene scene, std::span<const Step> steps, const Path& music, const Path& folder) {
+// The game plays the walkthrough and films itself, and the film gets a tune of the game.
+void FilmVideo(const Path& player, const Path& data, int number, const Path& music, const Path& folder) {
   const Path scratch = folder / "frames";
-  int frames = 0;
-  const auto film = [&](Image picture, const std::string& shapes) {
-    Overlay(picture, shapes);
-    picture.Save(scratch / fmt::format("{}.jpg", frames++));
-  };
-  glm::dvec2 from(LevelScene::kWidth / 2, LevelScene::kHeight / 2);
-  for (size_t i = 0; i < steps.size(); ++i) {
-    const std::string number = std::to_string(i + 1);
-    const glm::dvec2 to = scene.MarkOf(steps[i].id);
-    const Image before = scene.Paint();
-    Work(scene, steps[i]);
-    const Image after = scene.Paint();
-    for (double frame = 1; frame <= kGlidingFrames; ++frame) {
-      film(before, Pin(glm::mix(from, to, glm::smoothstep(0.0, 1.0, frame / kGlidingFrames)), number));
-    }
-    for (double frame = 1; frame <= kTappingFrames; ++frame) {
-      const double share = frame / kTappingFrames;
-      const std::string ring = fmt::format(
-          R"(<circle cx="{}" cy="{}" r="{}" opacity="{}" fill="none" stroke="#fffaea" stroke-width="9"/>)",
-          to.x, to.y + 28, 20 + 60 * share, 1 - share);
-      film(share < 0.6 ? before : after, ring + Pin(to, number));
-    }
-    from = to;
-  }
+  RunProgram({player, "--data-dir", data, "--size", kFilmSize, "film", std::to_string(number), scratch}, {});
+  const auto frames = std::ranges::distance(std::filesystem::directory_iterator(scratch));
   const double seconds = static_cast<double>(frames) / kFramesPerSecond;
   std::vector<std::string> command =
-      Split(fmt::format("ffmpeg -v error -framerate {} -i %d.jpg -i", kFramesPerSecond));
+      Split(fmt::format("ffmpeg -v error -framerate {} -i %d.jpg -stream_loop -1 -i", kFramesPerSecond));
   command.push_back(music);
   std::ranges::copy(
-      Split(fmt::format("-t {} -af afade=out:st={}:d=1 -c:v libx264 -preset veryfast -pix_fmt yuv420p "
-                        "-g 36 -c:a aac -movflags +faststart ../Walkthrough.mp4",
-                        seconds, seconds - 1)),
+      Split(
+          fmt::format("-t {} -af afade=out:st={}:d=1 -c:v libx264 -preset veryfast -crf {} -pix_fmt yuv420p "
+                      "-g 120 -threads 2 -c:a aac -b:a 48k -movflags +faststart ../Walkthrough.mp4",
+                      seconds, std::max(0.0, seconds - 1), kQuality)),
       std::back_inserter(command));
   RunProgram(command, scratch);
   std::filesystem::remove_all(scratch);
@@ -154,19 +133,24 @@ void SubmitGuide(Bakery& bakery, std::shared_ptr<const Catalogue> catalogue, int
   const Path background = bakery.Data() / fmt::format("Levels/Level{:02}/LevelBack.jpg", number);
   const bool painted = std::filesystem::exists(background);
   const Path music = bakery.Data() / "Music/music_game_01.ogg";
-  const bool filmed = number == kLevelWithVideo;
+  const Path tutorial = bakery.Content() / fmt::format("templates/Tutorials/tutorial_{:02}.json", number);
+  const bool filmed = !bakery.Player().empty() && std::filesystem::exists(tutorial);
+  const Path player = bakery.Player(), data = bakery.Data();
+  // A film shows the tasks and the tooltips in English.
+  const Path words = data / "Localization_en/localization.csv";
   const auto work = [=](const Path& out) {
     const levels::Source source = levels::Load(file);
     const LevelScene scene(*catalogue, source, painted ? background : Path());
     const std::vector<Step> steps = StepsOf(source.walkthrough);
     const Path folder = out / fmt::format("Guide/Level{:02}", number);
     MakePages(scene, steps, folder);
-    if (filmed && !steps.empty()) MakeVideo(scene, steps, music, folder);
+    if (filmed && !steps.empty()) FilmVideo(player, data, number, music, folder);
   };
-  bakery.Publish(bakery.Submit("guide of " + bakery.NameOf(file),
-                               {kVersion, ReadFile(file), painted ? ReadFile(background) : "",
-                                catalogue->Fingerprint(), filmed ? ReadFile(music) : ""},
-                               work));
+  bakery.Publish(
+      bakery.Submit("guide of " + bakery.NameOf(file),
+                    {kVersion, ReadFile(file), painted ? ReadFile(background) : "", catalogue->Fingerprint(),
+                     filmed ? "filmed" : "", filmed ? ReadFile(music) : "", filmed ? ReadFile(words) : ""},
+                    work));
 }
 
 }  // namespace
