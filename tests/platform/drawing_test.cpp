@@ -1,3 +1,4 @@
+#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_surface.h>
 
 #include "interface_fixture.h"
@@ -91,6 +92,45 @@ TEST_F(DrawingTest, PicturesDecodedTogetherKeepTheirPlacesAndADamagedOneIsReport
   EXPECT_EQ(ColorAt(frame, {600, 0}), "020");
   EXPECT_TRUE(log.TakeError("cut.png"));
   EXPECT_FALSE(log.TakeError("cut.png"));
+}
+
+// Half red, half blue, as a PNG or a JPEG file.
+std::string TwoColours(int side, bool jpeg) {
+  const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_FillRect(picture.get(), nullptr, SDL_MapRGBA(picture->format, 255, 0, 0, 255));
+  const SDL_Rect right{side / 2, 0, side / 2, side};
+  SDL_FillRect(picture.get(), &right, SDL_MapRGBA(picture->format, 0, 0, 255, 255));
+  std::string bytes(static_cast<size_t>(side) * side * 8 + 4096, '\0');
+  SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  jpeg ? IMG_SaveJPG_RW(picture.get(), stream, SDL_FALSE, 95)
+       : IMG_SavePNG_RW(picture.get(), stream, SDL_FALSE);
+  bytes.resize(static_cast<size_t>(SDL_RWtell(stream)));
+  SDL_RWclose(stream);
+  return bytes;
+}
+
+// A picture is held with no more pixels than the window shows of it, and with more once it is shown larger.
+TEST_F(DrawingTest, APictureIsHeldAsFinelyAsItIsShown) {
+  constexpr int kSide = 400;
+  for (const bool jpeg : {false, true}) {
+    ShowOnCanvas(R"({"name": "View", "size": 400, "RawImage": {}})");
+    Sprite& shown = The<RawImage>("View").sprite;
+    shown = Sprite::FromBytes(TwoColours(kSide, jpeg), jpeg ? "two.jpg" : "two.png");
+    const Texture& page = *shown.Get().page;
+    const float density = Service<Display>().PixelsPerUnit();
+    ASSERT_LE(density, 0.5f) << "the window must show the picture at half its size or less";
+
+    for (const float size : {400.0f, 800.0f}) {
+      At("View").SetSize(Vec2(size));
+      // The first frame may still show the coarser picture while the finer one is decoded for the next.
+      Stage::I().Draw();
+      const Surface frame = Stage::I().Capture();
+      EXPECT_EQ(page.HeldScale(), std::min(1.0f, std::max(0.5f, density * size / kSide))) << jpeg << size;
+      EXPECT_EQ(page.Size(), (PixelSize{kSide, kSide}));
+      EXPECT_EQ(ColorAt(frame, {-size / 4, 0}), "200") << jpeg << size;
+      EXPECT_EQ(ColorAt(frame, {size / 4, 0}), "002") << jpeg << size;
+    }
+  }
 }
 
 TEST_F(DrawingTest, TheViewFollowsTheWindowButIsNeverNarrowerThanFourByThree) {

@@ -14,6 +14,7 @@ constexpr int kPageSide = 2048;
 // Each sprite's edge is repeated this far, so that filtering never reaches a neighbour.
 constexpr int kPadding = 2;
 constexpr double kLargestPackedArea = 600'000;
+constexpr double kMagnifiedScale = 0.5;
 // Each job leaves this beside its pictures: the page and rect of each sprite, and what is wrong with it.
 constexpr std::string_view kListing = "listing.json";
 
@@ -111,7 +112,9 @@ class PictureStep {
     const std::string source = "art/" + sheet.Name();
     for (const std::string& id : sheet.DoubledIds()) bakery_.Report(source, "#" + id + " is defined twice");
 
-    std::map<std::string, const Sprite*> packed;
+    // Pictures drawn at half their size or coarser go on pages of their own: a page is held as finely as the
+    // finest of its pictures is shown, and one soft cloud would otherwise keep a page of sharp ones whole.
+    std::map<std::string, const Sprite*> packed, magnified;
     for (const Sprite& sprite : sheet.Sprites()) {
       const std::string name = folder + "/" + Lower(sprite.id);
       if (!sprite.file.empty()) {
@@ -119,15 +122,21 @@ class PictureStep {
       } else if (!Register(name, sprite, source)) {
         continue;
       } else if (IsPacked(sprite)) {
-        packed[name] = &sprite;
+        (sprite.scale <= kMagnifiedScale ? magnified : packed)[name] = &sprite;
       } else {
         AddBig(sheet, sprite, name, source);
       }
     }
+    AddPacked(sheet, source, folder, packed);
+    AddPacked(sheet, source, folder + "/magnified", magnified);
+  }
+
+  void AddPacked(const Sheet& sheet, const std::string& source, const std::string& atlas,
+                 const std::map<std::string, const Sprite*>& packed) {
     if (packed.empty()) return;
     std::string names;
     for (const auto& [name, sprite] : packed) names += name + ' ';
-    drawnSheets_[folder].push_back(
+    drawnSheets_[atlas].push_back(
         bakery_.Submit(source, {kVersion, sheet.Sources(), names}, [&sheet, packed](const Path& out) {
           json listing;
           for (const auto& [name, sprite] : packed) {

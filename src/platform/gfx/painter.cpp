@@ -10,6 +10,21 @@ std::array<std::uint8_t, 4> BytesOf(Color color) {
   return {ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(color.a)};
 }
 
+// How many screen pixels one of the picture's pixels covers, along the less stretched of the quad's two
+// sides: a picture stretched one way shows no more of itself than across the stretch.
+float Density(const PixelRect& picture, const std::array<Vec2, 4>& points,
+              const std::array<Painter::Corner, 4>& corners) {
+  const Vec2 pictureSize(picture.width, picture.height);
+  float density = 0;
+  for (const size_t end : {1, 3}) {
+    const float pixels = glm::length((corners[end].uv - corners[0].uv) * pictureSize);
+    if (pixels <= 0) return 0;
+    const float side = glm::distance(points[end], points[0]) / pixels;
+    density = end == 1 ? side : std::min(density, side);
+  }
+  return density;
+}
+
 }  // namespace
 
 Painter::Painter(Display& display) : display_(display) {}
@@ -58,8 +73,12 @@ void Painter::Shape(Texture* page, const PixelRect& picture, const std::array<Co
   const Rect bounds{glm::min(glm::min(points[0], points[1]), glm::min(points[2], points[3])),
                     glm::max(glm::max(points[0], points[1]), glm::max(points[2], points[3]))};
   if (!bounds.Overlaps(clip_)) return;
+  if (page && measuresDensity) page->Need(Density(picture, points, corners));
   if (gathering) {
-    if (page && page->AwaitsDecoding(renderer_)) gathering->push_back(page);
+    if (page) {
+      page->MarkUsed();
+      if (page->AwaitsDecoding(renderer_)) gathering->push_back(page);
+    }
     return;
   }
 

@@ -70,6 +70,8 @@ class Painter {
   std::vector<Call>* recording = nullptr;
   // While this is set, nothing is drawn, and the pictures that drawing would have to decode are added to it.
   std::vector<Texture*>* gathering = nullptr;
+  // Off for parts that are stretched by design, whose pixels say nothing of how finely their page is needed.
+  bool measuresDensity = true;
 
  private:
   Display& display_;

@@ -137,17 +137,19 @@ void Stage::Paint() {
     }
   };
   painter_.BeginFrame(camera ? camera->background : Color{0, 0, 0, 1});
-  // A new scene brings several large pictures at once: decode them side by side before drawing.
-  if (sweep) {
+  // A new scene brings several large pictures at once, and a zoom may ask for several pictures to be held
+  // finer: decode them side by side before drawing. The last scene's pages that this one does not show go
+  // first, so that the two scenes' pictures are never held together.
+  if (sweep || Texture::TakeFinerWanted()) {
     std::vector<Texture*> pictures;
     painter_.gathering = &pictures;
     paintItems();
     painter_.gathering = nullptr;
+    if (sweep) Service<Atlas>().ReleaseUnused();
     Texture::DecodeTogether(pictures);
   }
   paintItems();
   painter_.Flush();
-  if (sweep) Service<Atlas>().ReleaseUnused();
 }
 
 void Stage::Draw(std::vector<Painter::Call>* recording) {

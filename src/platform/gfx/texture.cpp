@@ -9,7 +9,16 @@
 #include <thread>
 #include <utility>
 
+#include "platform/gfx/jpeg_reader.h"
 #include "platform/log.h"
+
+// A picture file's pixels, at the scale they are held.
+struct DecodedPicture {
+  Surface pixels;
+  PixelSize size;
+  float scale = 1;
+  bool opaque = false;
+};
 
 namespace {
 
@@ -19,6 +28,10 @@ constexpr std::uint32_t kLargestSide = 8192;
 constexpr unsigned kMostDecoders = 4;
 // How many bytes of decoded pixels may wait for their upload at once.
 constexpr std::size_t kDecodingBudget = 40u << 20;
+// A picture is held at a scale in eighths, and never below half: its pages are baked with a margin of two
+// pixels, which must still keep neighbours apart.
+constexpr float kScaleSteps = 8;
+constexpr float kCoarsestScale = 0.5f;
 
 std::uint32_t BigEndian(std::string_view bytes) {
   std::uint32_t value = 0;
@@ -43,21 +56,44 @@ std::optional<PixelSize> MeasureJpeg(std::string_view bytes) {
   return std::nullopt;
 }
 
-struct Decoded {
-  Surface pixels;
-  bool opaque = false;
-};
+// The scale at which a picture shows all that `density` screen pixels to one of its own can show.
+float ScaleFor(float density) {
+  if (density <= 0) return 1;
+  // A window that swells as it opens asks a little more for a moment; a step in eight is not seen.
+  constexpr float kSlack = 0.25f;
+  return std::clamp(std::ceil(density * kScaleSteps - kSlack) / kScaleSteps, kCoarsestScale, 1.f);
+}
+
+Surface Scaled(Surface picture, float scale) {
+  if (!picture || scale >= 1) return picture;
+  const auto side = [scale](int pixels) { return std::max(1, static_cast<int>(std::ceil(pixels * scale))); };
+  Surface smaller(
+      SDL_CreateRGBSurfaceWithFormat(0, side(picture->w), side(picture->h), 32, SDL_PIXELFORMAT_RGBA32));
+  if (!smaller || SDL_SoftStretchLinear(picture.get(), nullptr, smaller.get(), nullptr) != 0) return picture;
+  return smaller;
+}
 
 // Touches nothing but its arguments, so that pictures can be decoded side by side.
-Decoded DecodeBytes(const std::string& bytes) {
-  if (!MeasurePicture(bytes)) return {};
+DecodedPicture DecodeBytes(const std::string& bytes, float scale) {
+  const std::optional<PixelSize> size = MeasurePicture(bytes);
+  if (!size) return {};
+  if (bytes.starts_with("\xff\xd8") && scale < 1) {
+    Surface picture = DecodeJpeg(bytes, static_cast<int>(std::lround(scale * kScaleSteps)));
+    if (!picture) return {};
+    const float held = static_cast<float>(picture->w) / size->width;
+    return {.pixels = std::move(picture), .size = *size, .scale = held, .opaque = true};
+  }
   Surface picture(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
   if (!picture) return {};
   const bool opaque =
       picture->format->Amask == 0 && !picture->format->palette && !SDL_HasColorKey(picture.get());
   // Most pages are decoded as RGBA already, and a copy of a whole page is costly.
-  if (picture->format->format == SDL_PIXELFORMAT_RGBA32) return {std::move(picture), opaque};
-  return {Surface(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0)), opaque};
+  if (picture->format->format != SDL_PIXELFORMAT_RGBA32)
+    picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!picture) return {};
+  picture = Scaled(std::move(picture), scale);
+  const float held = static_cast<float>(picture->w) / size->width;
+  return {.pixels = std::move(picture), .size = *size, .scale = held, .opaque = opaque};
 }
 
 }  // namespace
@@ -101,9 +137,15 @@ void Texture::Write(PixelRect area, std::span<const std::uint8_t> rgba, int pitc
 }
 
 Surface Texture::Decode() {
-  Decoded decoded = DecodeBytes(read_ ? read_() : "");
+  DecodedPicture decoded = DecodeBytes(read_ ? read_() : "", 1);
   opaque_ = decoded.opaque;
   return std::move(decoded.pixels);
+}
+
+void Texture::Need(float density) { needed_ = std::max(needed_, density); }
+
+bool Texture::AwaitsDecoding(const std::shared_ptr<SDL_Renderer>& renderer) const {
+  return read_ && !broken_ && !decoded_ && (renderer_ != renderer || ScaleFor(needed_) > held_);
 }
 
 void Texture::DecodeTogether(std::span<Texture* const> pages) {
@@ -111,13 +153,15 @@ void Texture::DecodeTogether(std::span<Texture* const> pages) {
   for (Texture* page : pages) {
     if (page->read_ && !page->decoded_ && std::ranges::count(waiting, page) == 0) waiting.push_back(page);
   }
-  if (waiting.size() < 2) return;
+  if (waiting.empty()) return;
+  const auto scaleOf = [](const Texture* page) { return ScaleFor(page->needed_); };
   // The decoders start themselves on first use, which is not safe to do from several threads at once.
   static const bool started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
   (void)started;
   // The largest first, as far as the budget goes; the others wait to be decoded one by one as they are drawn.
   std::vector<std::pair<Texture*, std::string>> files;
   for (Texture* page : waiting) files.emplace_back(page, page->read_());
+  // A PNG file is decoded whole before it is scaled, so the budget counts whole pictures.
   const auto area = [](const std::string& file) {
     const std::optional<PixelSize> size = MeasurePicture(file);
     return size ? static_cast<std::size_t>(size->width) * size->height * kBytesPerPixel : 0;
@@ -132,11 +176,11 @@ void Texture::DecodeTogether(std::span<Texture* const> pages) {
     bytes.push_back(std::move(file));
   }
   files.clear();
-  std::vector<Decoded> decoded(waiting.size());
+  std::vector<DecodedPicture> decoded(waiting.size());
   std::atomic<size_t> next = 0;
   const auto decode = [&] {
     for (size_t i = next++; i < waiting.size(); i = next++) {
-      decoded[i] = DecodeBytes(bytes[i]);
+      decoded[i] = DecodeBytes(bytes[i], scaleOf(waiting[i]));
       std::string().swap(bytes[i]);
     }
   };
@@ -154,13 +198,21 @@ void Texture::DecodeTogether(std::span<Texture* const> pages) {
   for (size_t i = 0; i < waiting.size(); ++i) {
     // A damaged one is left to Create, which tells of it.
     if (!decoded[i].pixels) continue;
-    waiting[i]->decoded_ = std::move(decoded[i].pixels);
-    waiting[i]->opaque_ = decoded[i].opaque;
+    waiting[i]->decoded_ = std::make_unique<DecodedPicture>(std::move(decoded[i]));
   }
 }
 
 SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer) {
   used_ = true;
+  // A picture that has come to be shown finer than it is held is decoded again, as fine as it is shown. Until
+  // the next frame has decoded it, alongside any others, the coarser one stands in.
+  if (handle_ && read_ && ScaleFor(needed_) > held_) {
+    if (decoded_) {
+      Release();
+    } else {
+      finerWanted_ = true;
+    }
+  }
   if (renderer_ != renderer && !broken_) {
     Release();
     renderer_ = renderer;
@@ -183,12 +235,16 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer) {
 void Texture::Create() {
   Surface picture;
   if (read_) {
-    picture = decoded_ ? std::move(decoded_) : Decode();
+    DecodedPicture decoded = decoded_ ? std::move(*decoded_) : DecodeBytes(read_(), ScaleFor(needed_));
+    decoded_.reset();
+    picture = std::move(decoded.pixels);
     if (!picture) throw std::runtime_error("it is not a sound PNG or JPEG file");
-    size_ = {picture->w, picture->h};
+    size_ = decoded.size;
+    held_ = decoded.scale;
+    opaque_ = decoded.opaque;
   }
-  handle_ = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size_.width,
-                              size_.height);
+  handle_ = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              picture ? picture->w : size_.width, picture ? picture->h : size_.height);
   if (!handle_) throw std::runtime_error(SDL_GetError());
   SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
   if (picture) {
@@ -205,3 +261,5 @@ void Texture::Release() {
 }
 
 bool Texture::TakeUsed() { return std::exchange(used_, false); }
+
+bool Texture::TakeFinerWanted() { return std::exchange(finerWanted_, false); }

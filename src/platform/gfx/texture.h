@@ -37,6 +37,7 @@ struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const;
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+struct DecodedPicture;
 
 // The size that a PNG or JPEG file declares, without decoding it. Empty for other or oversized data.
 std::optional<PixelSize> MeasurePicture(std::string_view bytes);
@@ -62,19 +63,27 @@ class Texture {
   // stays on this thread; only the decoding is shared out.
   static void DecodeTogether(std::span<Texture* const> pages);
   // It is a picture file that would be decoded to be drawn with `renderer`.
-  bool AwaitsDecoding(const std::shared_ptr<SDL_Renderer>& renderer) const {
-    return read_ && !broken_ && !decoded_ && renderer_ != renderer;
-  }
+  bool AwaitsDecoding(const std::shared_ptr<SDL_Renderer>& renderer) const;
+  // One of its pixels is about to cover `density` pixels of the screen. A picture file is held no finer than
+  // its pixels have been shown so far, and decoded again when they come to be shown finer.
+  void Need(float density);
+  // Whether a picture has been drawn coarser than it was shown since this was last asked: the next frame
+  // should decode the pictures that wait, as a scene's first frame does.
+  static bool TakeFinerWanted();
 
   // The page on `renderer`, brought up to date; null when the picture cannot be decoded.
   SDL_Texture* Upload(const std::shared_ptr<SDL_Renderer>& renderer);
   void Release();
   bool IsLoaded() const { return handle_ != nullptr; }
-  // Whether it has been drawn since this was last asked.
+  // Whether it has been drawn, or is about to be, since this was last asked.
   bool TakeUsed();
+  void MarkUsed() { used_ = true; }
 
-  // Both are known for a picture file only once it has been uploaded.
+  // Both are known for a picture file only once it has been uploaded. The size is the file's, however finely
+  // the picture is held.
   PixelSize Size() const { return size_; }
+  // The share of its pixels that a picture file is held with, once it has been uploaded.
+  float HeldScale() const { return held_; }
   bool IsOpaque() const { return opaque_; }
 
  private:
@@ -89,8 +98,12 @@ class Texture {
   bool opaque_ = false;
   bool broken_ = false;
   bool used_ = false;
+  // The most screen pixels that one of its pixels has covered, and the scale at which it is held.
+  float needed_ = 0;
+  float held_ = 1;
   // Decoded ahead, for the next Create.
-  Surface decoded_;
+  std::unique_ptr<DecodedPicture> decoded_;
+  static inline bool finerWanted_ = false;
   // Keeps the renderer alive for as long as the handle needs it.
   std::shared_ptr<SDL_Renderer> renderer_;
   SDL_Texture* handle_ = nullptr;

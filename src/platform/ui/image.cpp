@@ -88,12 +88,16 @@ void Image::DrawSlices(Painter& painter, const Rect& area) const {
   const std::array edges{area.min, area.min + low * scale, area.max - high * scale, area.max};
   const std::array cuts{Vec2(0), low / picture, 1.0f - high / picture, Vec2(1)};
   const Rect shown = FilledPart(area);
+  const bool bordered = low + high != Vec2(0);
   for (size_t y = 0; y < 3; ++y) {
     for (size_t x = 0; x < 3; ++x) {
+      // The middle of a bordered picture is stretched to fill whatever the borders leave.
+      painter.measuresDensity = !bordered || x != 1 || y != 1;
       CroppedQuad(painter, sprite, {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
                   {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, shown);
     }
   }
+  painter.measuresDensity = true;
 }
 
 // A fan of triangles from the middle, one for each half of a side.
