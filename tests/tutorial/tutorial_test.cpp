@@ -1,5 +1,6 @@
 #include "data/saves/player_profile_manager.h"
 #include "objects/base_in_object.h"
+#include "objects/gates/gate_object.h"
 #include "playtest/hint_watcher.h"
 #include "playtest/level_commands.h"
 #include "shell/dialogs/dialogs.h"
@@ -198,6 +199,23 @@ TEST_F(TutorialTest, ABarsHintWaitsForThatBarAndGoesWithItsUse) {
     EXPECT_EQ(Hint(), "");
     EXPECT_EQ(Arrows(), 0u);
   }
+}
+
+TEST_F(TutorialTest, TheTwinPlatesLessonEndsWhenTheGateOpens) {
+  Enter(3);
+  const auto& gate = LevelPlayer::Find("gate")->Object().Require<ButtonGateObject>();
+  float openFor = 0, helpWhileOpen = 0;
+  player.afterFrame = [&] {
+    if (!gate.Opened()) return;
+    openFor += Player::kStep;
+    // Whatever closes the hint takes a moment.
+    if (openFor > 1 && (!Hint().empty() || Arrows() > 0)) helpWhileOpen += Player::kStep;
+  };
+  level->Follow(levels::Load(LevelSources().at(3)).walkthrough);
+  player.afterFrame = nullptr;
+  EXPECT_GT(openFor, 1);
+  EXPECT_EQ(helpWhileOpen, 0);
+  EXPECT_FALSE(TutorialManager::I().currentTutorial->IsOn());
 }
 
 TEST_F(TutorialTest, TheTorchHintPointsAtTheThirdTorchAndEndsByItself) {

@@ -2,6 +2,7 @@
 
 #include "level/game_manager.h"
 #include "objects/gates/button_object.h"
+#include "objects/gates/gate_object.h"
 
 using enum ArrowSide;
 
@@ -21,6 +22,23 @@ void ButtonsTutorial::OnButton1BecameAvailable(BaseInObject* button) {
 void ButtonsTutorial::ShowButtons1Hint() {
   for (const BaseInObject* button : AllByDistance("button01")) PointAt(button, RightTop);
   ShowHint(hintKey_, HintPlace::At({0.5f, 0.5f}));
+}
+
+void Tutorial_03::Launch() {
+  ButtonsTutorial::Launch();
+  StartRoutine(WaitGateOpened());
+}
+
+// Once the gate stands open, arrows over used plates would only mislead.
+Routine Tutorial_03::WaitGateOpened() {
+  const Objects plates = buttons;
+  co_await Until([plates] {
+    return std::ranges::any_of(plates, [](const BaseInObject* plate) {
+      const ButtonGateObject* gate = plate->Object().Require<ButtonObject>().Gate;
+      return gate && gate->Opened();
+    });
+  });
+  StopTutorial();
 }
 
 void Tutorial_09::Launch() {
