@@ -201,8 +201,11 @@ TEST_F(TutorialTest, ABarsHintWaitsForThatBarAndGoesWithItsUse) {
   }
 }
 
-TEST_F(TutorialTest, TheTwinPlatesLessonEndsWhenTheGateOpens) {
+TEST_F(TutorialTest, TheTwinPlatesLessonShowsAtOnceWhenBothCanBeReachedAndEndsWhenTheGateOpens) {
   Enter(3);
+  // Nothing is ordered yet, so no change of the stock rechecks the plates.
+  player.Pass(0.5f);
+  EXPECT_EQ(Hint(), "hint_3_2");
   const auto& gate = LevelPlayer::Find("gate")->Object().Require<ButtonGateObject>();
   float openFor = 0, helpWhileOpen = 0;
   player.afterFrame = [&] {
