@@ -2,6 +2,7 @@
 #include "objects/base_in_object.h"
 #include "objects/gates/gate_object.h"
 #include "playtest/hint_watcher.h"
+#include "playtest/lessons.h"
 #include "playtest/level_commands.h"
 #include "shell/dialogs/dialogs.h"
 #include "support/level_fixture.h"
@@ -26,6 +27,29 @@ by other=stone01 -350,-150
 by dark=gold01 500,150
 on beacon01 900,0
 times 100 200 300 400
+)";
+
+// The first lesson on one road: the second basket and the gold each stand behind another thing that the same
+// hint names.
+constexpr const char* kOneRoad = R"(
+land coast
+task act_clear_swamp01
+stock wood 1
+upgrades sawmill 1
+road -900,0 900,0
+by tent01 -800,150
+on food02 -650,0 -520,0
+by food02 -700,-160
+on obst_wood01 -400,0
+on stone02 -280,0
+on gold01 -160,0
+by gold01 -200,170
+on obst_bush01 -40,0 80,0
+by sawmill00 250,170 drop 250,-160
+on obst_swamp01 500,0
+times 200 300 400 500
+walk food02 food02.2 food02.3 obst_wood01 stone02 gold01 obst_bush01 obst_bush01.2 sawmill00 sawmill00.drop
+walk obst_swamp01
 )";
 
 class TutorialTest : public LevelTest {
@@ -219,6 +243,15 @@ TEST_F(TutorialTest, TheTwinPlatesLessonShowsAtOnceWhenBothCanBeReachedAndEndsWh
   EXPECT_GT(openFor, 1);
   EXPECT_EQ(helpWhileOpen, 0);
   EXPECT_FALSE(TutorialManager::I().currentTutorial->IsOn());
+}
+
+TEST_F(TutorialTest, ANewcomerWhoObeysAtOnceIsRefusedWhereAHintNamesThingsBehindEachOther) {
+  PutLevelFile(levels::LevelFile(levels::Parse(kOneRoad)));
+  player.Restart();
+  EXPECT_THAT([&] { PlayLesson(player, kNumber, levels::Parse(kOneRoad), {}); },
+              testing::ThrowsMessage<PlaytestFailure>(
+                  testing::AllOf(testing::HasSubstr("hint_1_1 asks for food02.2, whose way is blocked"),
+                                 testing::HasSubstr("hint_1_3 asks for gold01, whose way is blocked"))));
 }
 
 TEST_F(TutorialTest, TheTorchHintPointsAtTheThirdTorchAndEndsByItself) {

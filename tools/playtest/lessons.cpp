@@ -142,10 +142,9 @@ class Newcomer {
 
 }  // namespace
 
-void PlayLesson(const EngineOptions& options, int number, const levels::Source& source,
+void PlayLesson(Player& player, int number, const levels::Source& source,
                 const std::filesystem::path& pictureFolder) {
   if (HintWatcher::HintsOf(number).empty()) return;
-  Player player(options);
   LevelPlayer::Enter(player, number, 0, true);
   LevelPlayer level(player);
   const HintWatcher hints(player, pictureFolder);

@@ -100,7 +100,10 @@ class Trial {
     if (GameManager::I().StarsByTime() < 3) throw PlaytestFailure("the tutorial costs a star");
   }
 
-  void PlayLesson() { ::PlayLesson(options_, number_, source_, request_.pictures); }
+  void PlayLesson() {
+    Player player(options_);
+    ::PlayLesson(player, number_, source_, request_.pictures);
+  }
 
   void PlayBothWays() {
     PlayWalkthrough();
