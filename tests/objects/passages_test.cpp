@@ -141,8 +141,13 @@ TEST_F(PassageTest, ATorchWakesWhatStandsInItsLight) {
            "by torch01 -560,130\non pit=torch00 -150,0\nby near=food02 200,-130\n"
            "by post=torchpost00 300,130\nby prize=wood03 700,-130");
   EXPECT_FALSE(Thing("near").Available);
+  const auto badge = [](const char* id) { return Thing(id).Object().Find("UpgradeIcon")->IsActive(); };
+  // A site in the dark does not offer to be built, though the stock would pay for it.
+  EXPECT_TRUE(badge("pit"));
+  EXPECT_FALSE(badge("post"));
   level->Tap("near");
   Work("pit");
+  EXPECT_TRUE(badge("post"));
   EXPECT_EQ(Progress(), 1);
   EXPECT_EQ(Rules().Scores(), 50);
   EXPECT_TRUE(Thing("near").IsPinging());

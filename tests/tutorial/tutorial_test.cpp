@@ -2,9 +2,11 @@
 #include "level/overseer_controller.h"
 #include "objects/base_in_object.h"
 #include "objects/gates/button_object.h"
+#include "objects/gates/gate_object.h"
 #include "platform/scene/time.h"
 #include "platform/ui/text.h"
 #include "playtest/hint_watcher.h"
+#include "playtest/lessons.h"
 #include "playtest/level_commands.h"
 #include "shell/dialogs/dialogs.h"
 #include "support/level_fixture.h"
@@ -29,6 +31,29 @@ by other=stone01 -350,-150
 by dark=gold01 500,150
 on beacon01 900,0
 times 100 200 300 400
+)";
+
+// The first lesson on one road: the second basket and the gold each stand behind another thing that the same
+// hint names.
+constexpr const char* kOneRoad = R"(
+land coast
+task act_clear_swamp01
+stock wood 1
+upgrades sawmill 1
+road -900,0 900,0
+by tent01 -800,150
+on food02 -650,0 -520,0
+by food02 -700,-160
+on obst_wood01 -400,0
+on stone02 -280,0
+on gold01 -160,0
+by gold01 -200,170
+on obst_bush01 -40,0 80,0
+by sawmill00 250,170 drop 250,-160
+on obst_swamp01 500,0
+times 200 300 400 500
+walk food02 food02.2 food02.3 obst_wood01 stone02 gold01 obst_bush01 obst_bush01.2 sawmill00 sawmill00.drop
+walk obst_swamp01
 )";
 
 class TutorialTest : public LevelTest {
@@ -272,6 +297,35 @@ TEST_F(TutorialTest, ABarsHintWaitsForThatBarAndGoesWithItsUse) {
     EXPECT_EQ(Hint(), "");
     EXPECT_EQ(Arrows(), 0u);
   }
+}
+
+TEST_F(TutorialTest, TheTwinPlatesLessonShowsAtOnceWhenBothCanBeReachedAndEndsWhenTheGateOpens) {
+  Enter(3);
+  // Nothing is ordered yet, so no change of the stock rechecks the plates.
+  player.Pass(0.5f);
+  EXPECT_EQ(Hint(), "hint_3_2");
+  const auto& gate = LevelPlayer::Find("gate")->Object().Require<ButtonGateObject>();
+  float openFor = 0, helpWhileOpen = 0;
+  player.afterFrame = [&] {
+    if (!gate.Opened()) return;
+    openFor += Player::kStep;
+    // Whatever closes the hint takes a moment.
+    if (openFor > 1 && (!Hint().empty() || Arrows() > 0)) helpWhileOpen += Player::kStep;
+  };
+  level->Follow(levels::Load(LevelSources().at(3)).walkthrough);
+  player.afterFrame = nullptr;
+  EXPECT_GT(openFor, 1);
+  EXPECT_EQ(helpWhileOpen, 0);
+  EXPECT_FALSE(TutorialManager::I().currentTutorial->IsOn());
+}
+
+TEST_F(TutorialTest, ANewcomerWhoObeysAtOnceIsRefusedWhereAHintNamesThingsBehindEachOther) {
+  PutLevelFile(levels::LevelFile(levels::Parse(kOneRoad)));
+  player.Restart();
+  EXPECT_THAT([&] { PlayLesson(player, kNumber, levels::Parse(kOneRoad), {}); },
+              testing::ThrowsMessage<PlaytestFailure>(
+                  testing::AllOf(testing::HasSubstr("hint_1_1 asks for food02.2, whose way is blocked"),
+                                 testing::HasSubstr("hint_1_3 asks for gold01, whose way is blocked"))));
 }
 
 TEST_F(TutorialTest, TheTorchHintPointsAtTheThirdTorchAndEndsByItself) {

@@ -49,13 +49,15 @@ std::vector<std::string> HintWatcher::HintsOf(int level) {
   return keys;
 }
 
-std::vector<BaseInObject*> HintWatcher::Targets() {
+std::vector<BaseInObject*> HintWatcher::Targets(float reach) {
   std::vector<BaseInObject*> targets;
   for (const SceneObject* arrow : TutorialManager::I().Arrows()) {
     if (!Alive(arrow) || !arrow->IsActive()) continue;
-    const auto near = GameManager::I().GetNearestObjects(arrow->Require<TweenPosition>().from, "");
-    targets.push_back(
-        *std::ranges::find_if(near, [](const BaseInObject* it) { return it->Object().Get<HitShape>(); }));
+    const Vec2 from = arrow->Require<TweenPosition>().from;
+    const auto near = GameManager::I().GetNearestObjects(from, "");
+    BaseInObject* target =
+        *std::ranges::find_if(near, [](const BaseInObject* it) { return it->Object().Get<HitShape>(); });
+    if (glm::distance(target->Object().Position(), from) <= reach) targets.push_back(target);
   }
   return targets;
 }

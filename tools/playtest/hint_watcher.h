@@ -10,8 +10,8 @@ class HintWatcher {
  public:
   // The keys of the level's hints, in their order. Empty for a level without a tutorial.
   static std::vector<std::string> HintsOf(int level);
-  // The level objects that arrows now point at.
-  static std::vector<BaseInObject*> Targets();
+  // The level objects that arrows now point at; with a reach, only those that stand within it of their arrow.
+  static std::vector<BaseInObject*> Targets(float reach = std::numeric_limits<float>::infinity());
 
   // Takes a picture of each hint, unless the folder is empty.
   HintWatcher(Player& player, std::filesystem::path pictureFolder);

@@ -15,6 +15,7 @@
 #include "objects/base_in_object.h"
 #include "platform/scene/random.h"
 #include "playtest/hint_watcher.h"
+#include "playtest/lessons.h"
 #include "playtest/level_checks.h"
 #include "playtest/level_player.h"
 #include "playtest/level_survey.h"
@@ -88,6 +89,11 @@ class Trial {
     level.Follow(source_.walkthrough);
     hints.ExpectAll();
     if (GameManager::I().StarsByTime() < 3) throw PlaytestFailure("the tutorial costs a star");
+  }
+
+  void PlayLesson() {
+    Player player(options_);
+    ::PlayLesson(player, number_, source_, request_.pictures);
   }
 
   void PlayBothWays() {
@@ -315,6 +321,7 @@ void AddLevelCommands(CLI::App& app, const EngineOptions& options) {
       ->add_option("--mode", request->mode, "The game mode: normal or hard")
       ->check(CLI::IsMember({"normal", "hard"}));
   withPictures(add("hints", "Win each level that has a tutorial, and check its hints", &Trial::PlayTutorial));
+  withPictures(add("lessons", "Obey each hint the moment it shows, and win", &Trial::PlayLesson));
   withPictures(add("layout", "Check that all of a level can be seen and tapped", &Trial::Check));
   withPictures(
       add("careless", "Give random orders for two minutes, and still finish", &Trial::PlayCarelessly))

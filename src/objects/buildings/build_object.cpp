@@ -62,6 +62,11 @@ void BuildObject::OnResourcesChanged() {
   UpdateUpgradeIconState();
 }
 
+void BuildObject::CheckShouldPing() {
+  BaseInObject::CheckShouldPing();
+  UpdateUpgradeIconState();
+}
+
 void BuildObject::OnPointerClick(const PointerEvent& event) {
   BaseInObject::OnPointerClick(event);
   UpdateUpgradeIconState();

@@ -36,8 +36,11 @@ class BuildObject : public BaseInObject {
   std::optional<Tooltip> GetTooltip() const override;
   bool ShowsTooltipOnTap() const override { return false; }
   void OnResourcesChanged() override;
+  // A lesson's lock changes what the badge may offer.
+  void CheckShouldPing() override;
   virtual void OnUpgrade(int upgrade);
-  virtual bool OffersUpgrade() const { return CanUpgrade() && !IsInOrder(); }
+  // Not in the dark, nor while a lesson holds it back: the badge would promise an order that is refused.
+  virtual bool OffersUpgrade() const { return Available && CanUpgrade() && !IsInOrder(); }
   void UpdateUpgradeIconState();
 
  private:

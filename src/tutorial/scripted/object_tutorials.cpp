@@ -2,6 +2,7 @@
 
 #include "level/game_manager.h"
 #include "objects/gates/button_object.h"
+#include "objects/gates/gate_object.h"
 
 using enum ArrowSide;
 
@@ -10,6 +11,8 @@ void ButtonsTutorial::Launch() {
   buttons = AllByDistance("button01");
   for (BaseInObject* button : buttons)
     Listen(button->OnBecameAvailable, &ButtonsTutorial::OnButton1BecameAvailable);
+  // Plates that could be ordered before the first tap reported so then, and a player taps what glows.
+  for (BaseInObject* button : buttons) button->CheckShouldPing();
 }
 
 void ButtonsTutorial::OnButton1BecameAvailable(BaseInObject* button) {
@@ -21,6 +24,23 @@ void ButtonsTutorial::OnButton1BecameAvailable(BaseInObject* button) {
 void ButtonsTutorial::ShowButtons1Hint() {
   for (const BaseInObject* button : AllByDistance("button01")) PointAt(button, RightTop);
   ShowHint(hintKey_, HintPlace::At({0.5f, 0.5f}));
+}
+
+void Tutorial_03::Launch() {
+  ButtonsTutorial::Launch();
+  StartRoutine(WaitGateOpened());
+}
+
+// Once the gate stands open, arrows over used plates would only mislead.
+Routine Tutorial_03::WaitGateOpened() {
+  const Objects plates = buttons;
+  co_await Until([plates] {
+    return std::ranges::any_of(plates, [](const BaseInObject* plate) {
+      const ButtonGateObject* gate = plate->Object().Require<ButtonObject>().Gate;
+      return gate && gate->Opened();
+    });
+  });
+  StopTutorial();
 }
 
 void Tutorial_09::Launch() {

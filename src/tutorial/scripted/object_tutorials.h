@@ -21,9 +21,14 @@ class ButtonsTutorial : public BaseTutorial {
   Objects availableButtons;
 };
 
-// Its hint stays for the rest of the level.
-struct Tutorial_03 : ButtonsTutorial {
+// Its hint stays until the gate opens.
+class Tutorial_03 : public ButtonsTutorial {
+ public:
   Tutorial_03() : ButtonsTutorial("hint_3_2") {}
+  void Launch() override;
+
+ private:
+  Routine WaitGateOpened();
 };
 
 // Ends when both plates are held.

@@ -1,0 +1,176 @@
+#include "playtest/lessons.h"
+
+#include "foundation/strings.h"
+#include "foundation/windows/window_manager.h"
+#include "level/game_manager.h"
+#include "level/level_bonus.h"
+#include "level/overseer_controller.h"
+#include "objects/base_in_object.h"
+#include "platform/gfx/stage.h"
+#include "platform/input/pointer_dispatcher.h"
+#include "playtest/hint_watcher.h"
+#include "playtest/level_player.h"
+#include "shell/dialogs/dialogs.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace {
+
+using Verdict = OverseerController::Verdict;
+
+// Hints that show the way, the tasks or what is to come, and ask for no tap.
+const std::set<std::string, std::less<>> kShowsOnly = {"hint_4_4", "hint_6_1", "hint_10_1", "hint_10_4",
+                                                       "hint_18_1"};
+
+// Reads each hint as it appears and at once taps what it points at, between the steps of whoever else plays.
+class Newcomer {
+ public:
+  Newcomer(Player& player, LevelPlayer& level) : player_(player), level_(level) {}
+
+  // Called after every frame. A hint that comes while the taps of another are made waits for them.
+  void Look() {
+    const auto& panel = ZMT_WindowManager::I().Panel<PanelHint>();
+    const std::string key = panel.Object().IsActive() ? panel.Key() : "";
+    if (key != std::exchange(shown_, key) && !key.empty()) {
+      waiting_.push_back(key);
+      ++hintsSeen_;
+    }
+    if (tapping_) return;
+    tapping_ = true;
+    while (!waiting_.empty()) {
+      const std::string next = waiting_.front();
+      waiting_.erase(waiting_.begin());
+      Obey(next);
+    }
+    tapping_ = false;
+  }
+
+  // The walkthrough's steps that the hints have taken already.
+  bool TakenByHint(const std::string& step) {
+    const auto found = std::ranges::find(takenByHints_, step);
+    if (found == takenByHints_.end()) return false;
+    takenByHints_.erase(found);
+    return true;
+  }
+
+  // A newcomer acts on his own only when nothing is going on, and no hint has come for a while.
+  void WaitUntilItMustAct() {
+    constexpr float kGrace = 3, kLongest = 120;
+    float idle = 0;
+    for (float waited = 0; waited < kLongest && idle < kGrace && !LevelPlayer::Finished();
+         waited += Player::kStep) {
+      const bool still =
+          LevelPlayer::AllIdle() && OverseerController::I().Queue().empty() && waiting_.empty();
+      idle = still ? idle + Player::kStep : 0;
+      player_.Frames();
+    }
+  }
+
+  int HintsSeen() const { return hintsSeen_; }
+  const std::vector<std::string>& Faults() const { return faults_; }
+
+ private:
+  void Obey(const std::string& key) {
+    if (kShowsOnly.contains(key)) return;
+    // An arrow over an empty spot waits for what is to land there.
+    constexpr float kArrowReach = 120;
+    for (BaseInObject* target : HintWatcher::Targets(kArrowReach)) TapObject(key, target);
+    for (const SceneObject* arrow : TutorialManager::I().ArrowsUI())
+      if (Alive(arrow) && arrow->IsActive()) TapBar(*arrow);
+  }
+
+  void TapObject(const std::string& key, BaseInObject* target) {
+    // A built portal, or the spot where a harvest is still to land, takes no order: the hint only shows it.
+    if (!target->CanBeUsed() && !Ordered(target)) return;
+    const std::string id = IdOf(target);
+    if (Ordered(target) || std::ranges::count(level_.taken, id) > 0)
+      return Fault(fmt::format("{} comes after {} was ordered", key, id));
+    switch (OverseerController::I().Judge(target)) {
+      case Verdict::Order:
+        break;
+      case Verdict::PathBlocked:
+        return Fault(fmt::format("{} asks for {}, whose way is blocked", key, id));
+      case Verdict::TooDear:
+        return Fault(fmt::format("{} asks for {}, which costs too much", key, id));
+      default:
+        return Fault(fmt::format("{} asks for {}, which {}", key, id,
+                                 target->Available ? "takes no order now" : "is dark or locked"));
+    }
+    const auto point = PointerDispatcher::TapPointOf(target->Object());
+    if (!point) return Fault(fmt::format("{} asks for {}, which is covered or out of view", key, id));
+    player_.TapAt(*point);
+    if (!Ordered(target) && Alive(target))
+      return Fault(fmt::format("{} asks for {}, which refuses", key, id));
+    takenByHints_.push_back(id);
+    player_.Pass(LevelPlayer::kTapGap);
+  }
+
+  // A bar arrow stands over the bar it means.
+  void TapBar(const SceneObject& arrow) {
+    std::string nearest;
+    float distance = std::numeric_limits<float>::max();
+    for (int i = 0; i < LevelBonus::kKinds; ++i) {
+      const auto kind = static_cast<LevelBonus::Kind>(i);
+      const LevelBonus& bonus = GameManager::I().Bonus(kind);
+      if (!bonus.Need || !bonus.bar) continue;
+      const float apart = glm::distance(Stage::ToScreen(arrow).origin, Stage::ToScreen(*bonus.bar).origin);
+      if (apart < distance) std::tie(nearest, distance) = std::pair('+' + LowerCase(EnumName(kind)), apart);
+    }
+    if (nearest.empty() || !LevelPlayer::Hindrance(nearest).empty()) return;
+    level_.Tap(nearest);
+    level_.taken.pop_back();
+    takenByHints_.push_back(nearest);
+    player_.Pass(LevelPlayer::kTapGap);
+  }
+
+  static bool Ordered(const BaseInObject* target) { return OverseerController::I().ObjectInOrder(target); }
+
+  static std::string IdOf(const BaseInObject* target) {
+    for (const auto& [id, object] : GameManager::I().ObjectsOnID)
+      if (LevelPlayer::Find(id) == target) return id;
+    return target->Object().Name();
+  }
+
+  void Fault(std::string fault) { faults_.push_back(std::move(fault)); }
+
+  Player& player_;
+  LevelPlayer& level_;
+  std::string shown_;
+  bool tapping_ = false;
+  int hintsSeen_ = 0;
+  std::vector<std::string> waiting_, takenByHints_, faults_;
+};
+
+}  // namespace
+
+void PlayLesson(Player& player, int number, const levels::Source& source,
+                const std::filesystem::path& pictureFolder) {
+  if (HintWatcher::HintsOf(number).empty()) return;
+  LevelPlayer::Enter(player, number, 0, true);
+  LevelPlayer level(player);
+  const HintWatcher hints(player, pictureFolder);
+  Newcomer newcomer(player, level);
+  const auto watch = player.afterFrame;
+  player.afterFrame = [&] {
+    watch();
+    newcomer.Look();
+  };
+  // The first tap launches the tutorial. Until the last hint has come, the newcomer takes a step of the
+  // walkthrough only when he has to. The hints may take steps of the walkthrough while it is followed; where
+  // it goes wrong, the automatic player finds a way on.
+  level.Begin();
+  const int hintCount = static_cast<int>(HintWatcher::HintsOf(number).size());
+  for (const std::string& step : source.walkthrough) {
+    if (newcomer.TakenByHint(step)) continue;
+    if (newcomer.HintsSeen() < hintCount) newcomer.WaitUntilItMustAct();
+    if (!newcomer.TakenByHint(step) && !level.TryTake(step) && !newcomer.TakenByHint(step)) break;
+  }
+  level.Win();
+  player.afterFrame = watch;
+  if (!newcomer.Faults().empty())
+    throw PlaytestFailure(fmt::format("{}", fmt::join(newcomer.Faults(), "; ")));
+  hints.ExpectAll();
+  const GameManager& game = GameManager::I();
+  fmt::print(R"({{"level": {}, "stars": {}, "time": {:.1f}}})"
+             "\n",
+             number, game.StarsByTime(), game.PassedTime());
+}
