@@ -20,7 +20,7 @@ constexpr std::string_view kListing = "listing.json";
 
 bool IsPacked(const Sprite& sprite) {
   const double width = sprite.box.width * sprite.scale, height = sprite.box.height * sprite.scale;
-  return sprite.file.empty() && width * height <= kLargestPackedArea &&
+  return sprite.file.empty() && !sprite.ownPage && width * height <= kLargestPackedArea &&
          std::max(width, height) <= kPageSide - 2 * kPadding;
 }
 

@@ -37,6 +37,7 @@ Sprite ReadSprite(pugi::xml_node node) {
                 .box = {x, y, width, height},
                 .scale = node.attribute("data-scale").as_double(1),
                 .file = node.attribute("data-file").value(),
+                .ownPage = std::string_view(node.attribute("data-page").value()) == "own",
                 .node = node};
   if (node.attribute("data-border")) sprite.border = Numbers<4>(node, "data-border");
   if (sprite.id.empty()) Fail("a drawing with a data-box has no id");

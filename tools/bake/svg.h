@@ -24,6 +24,7 @@ struct Sprite {
   std::array<double, 4> border{};  // Left, top, right, bottom.
   double scale = 1;                // Pixels to a unit.
   std::string file;                // Set for a picture that is baked to a loose file.
+  bool ownPage = false;  // It is shown without its neighbours, so sharing a page would load them too.
   pugi::xml_node node;
 };
 

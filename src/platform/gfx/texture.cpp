@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/gfx/jpeg_reader.h"
+#include "platform/gfx/png_reader.h"
 #include "platform/log.h"
 
 // A picture file's pixels, at the scale they are held.
@@ -56,6 +57,8 @@ std::optional<PixelSize> MeasureJpeg(std::string_view bytes) {
   return std::nullopt;
 }
 
+bool IsJpeg(std::string_view bytes) { return bytes.starts_with("\xff\xd8"); }
+
 // The scale at which a picture shows all that `density` screen pixels to one of its own can show.
 float ScaleFor(float density) {
   if (density <= 0) return 1;
@@ -77,11 +80,18 @@ Surface Scaled(Surface picture, float scale) {
 DecodedPicture DecodeBytes(const std::string& bytes, float scale) {
   const std::optional<PixelSize> size = MeasurePicture(bytes);
   if (!size) return {};
-  if (bytes.starts_with("\xff\xd8") && scale < 1) {
+  if (IsJpeg(bytes) && scale < 1) {
     Surface picture = DecodeJpeg(bytes, static_cast<int>(std::lround(scale * kScaleSteps)));
     if (!picture) return {};
     const float held = static_cast<float>(picture->w) / size->width;
     return {.pixels = std::move(picture), .size = *size, .scale = held, .opaque = true};
+  }
+  if (scale < 1) {
+    bool opaque = false;
+    if (Surface picture = DecodePngSmaller(bytes, scale, opaque)) {
+      const float held = static_cast<float>(picture->w) / size->width;
+      return {.pixels = std::move(picture), .size = *size, .scale = held, .opaque = opaque};
+    }
   }
   Surface picture(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
   if (!picture) return {};
@@ -161,16 +171,18 @@ void Texture::DecodeTogether(std::span<Texture* const> pages) {
   // The largest first, as far as the budget goes; the others wait to be decoded one by one as they are drawn.
   std::vector<std::pair<Texture*, std::string>> files;
   for (Texture* page : waiting) files.emplace_back(page, page->read_());
-  // A PNG file is decoded whole before it is scaled, so the budget counts whole pictures.
-  const auto area = [](const std::string& file) {
-    const std::optional<PixelSize> size = MeasurePicture(file);
-    return size ? static_cast<std::size_t>(size->width) * size->height * kBytesPerPixel : 0;
+  // A picture is decoded straight at the scale it is held, and the budget counts it so.
+  const auto area = [&](const std::pair<Texture*, std::string>& file) {
+    const std::optional<PixelSize> size = MeasurePicture(file.second);
+    const float scale = scaleOf(file.first);
+    return size ? static_cast<std::size_t>(size->width * scale * size->height * scale) * kBytesPerPixel : 0;
   };
-  std::ranges::sort(files, std::greater(), [&](const auto& file) { return area(file.second); });
+  std::ranges::sort(files, std::greater(), area);
   waiting.clear();
   std::vector<std::string> bytes;
-  for (std::size_t total = 0; auto& [page, file] : files) {
-    total += area(file);
+  for (std::size_t total = 0; auto& entry : files) {
+    auto& [page, file] = entry;
+    total += area(entry);
     if (total > kDecodingBudget && waiting.size() >= 2) break;
     waiting.push_back(page);
     bytes.push_back(std::move(file));
