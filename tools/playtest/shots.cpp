@@ -83,6 +83,9 @@ constexpr float kLikeness = 0.85f;       // The share of steps that a row's mirr
 constexpr float kMirroredShare = 0.6f;   // Of the rows with detail.
 constexpr float kDetailedShare = 0.35f;  // Of all rows: too few rows with detail prove nothing.
 constexpr float kSameOnEveryRow = 5;     // The mean difference in brightness from the rows' mean.
+// Of the picture's height, between the highest and the lowest mirrored row: a margin runs from top to bottom,
+// and the edge of a window, which is often alike on both its sides, does not.
+constexpr float kMirroredHeight = 0.8f;
 
 // Whether the rows, each `kMirrorReach` values, differ from their mean by less than kSameOnEveryRow.
 bool AlikeOnEveryRow(const std::vector<float>& rows) {
@@ -96,7 +99,7 @@ bool AlikeOnEveryRow(const std::vector<float>& rows) {
 }
 
 bool MirrorsAt(const Brightness& picture, int axis) {
-  int detailed = 0, mirrored = 0, rows = 0;
+  int detailed = 0, mirrored = 0, rows = 0, highest = -1, lowest = -1;
   std::vector<float> originals;
   for (int y = 0; y < picture.Height(); y += kRowStep, ++rows) {
     int steps = 0, alike = 0;
@@ -112,11 +115,14 @@ bool MirrorsAt(const Brightness& picture, int axis) {
     ++detailed;
     if (static_cast<float>(alike) < kLikeness * static_cast<float>(steps)) continue;
     ++mirrored;
+    if (highest < 0) highest = y;
+    lowest = y;
     for (int k = kMirrorGap; k < kMirrorGap + kMirrorReach; ++k)
       originals.push_back(picture.At(axis - 1 - k, y));
   }
   return static_cast<float>(detailed) >= kDetailedShare * static_cast<float>(rows) &&
          static_cast<float>(mirrored) >= kMirroredShare * static_cast<float>(detailed) &&
+         static_cast<float>(lowest - highest) >= kMirroredHeight * static_cast<float>(picture.Height()) &&
          !AlikeOnEveryRow(originals);
 }
 
