@@ -6,15 +6,20 @@
 #include "objects/buildings/build_object_controller.h"
 #include "objects/buildings/portal_object.h"
 #include "platform/anim/tween_components.h"
+#include "platform/ui/layout_group.h"
 
 namespace {
 
 // The bars may still be sliding in, so the arrow goes where they come to rest.
-void PointAtBar(BaseTutorial& tutorial, float barOffset) {
+void PointAtBar(BaseTutorial& tutorial, BonusBar* (GameGUIManager::*bar)() const) {
   constexpr Vec2 kBottom{0.5f, 0};
   constexpr float kAboveBar = 120;
-  const Vec2 bars = GameGUIManager::I().SpeedBar()->Object().Parent()->Require<TweenPosition>().to;
-  tutorial.MoveArrowUI(bars + Vec2(barOffset, 0), kBottom, kBottom, ArrowSide::Top, kAboveBar);
+  SceneObject& shown = (GameGUIManager::I().*bar)()->Object();
+  SceneObject& row = *shown.Parent();
+  // The row stands only the bars that the level uses side by side.
+  LayoutGroup::RebuildBelow(row);
+  tutorial.MoveArrowUI(row.Require<TweenPosition>().to + shown.Position(), kBottom, kBottom, ArrowSide::Top,
+                       kAboveBar);
 }
 
 }  // namespace
@@ -27,7 +32,7 @@ void BonusTutorial::Launch() {
 void BonusTutorial::OnBonusCameAvailable(const std::string& bonusType) {
   if (!bonus_.empty() && bonusType != bonus_) return;
   EndStep();
-  PointAtBar(*this, barOffset_);
+  PointAtBar(*this, bar_);
   HideHint();
   ShowHint(hintKey_, HintPlace::OverBars());
   Listen(GameManager::I().OnBonusCameActive, &BonusTutorial::OnBonusCameActive);
@@ -59,8 +64,7 @@ void Tutorial_06::OnPortalActivated(const Notification& notification) {
 }
 
 void Tutorial_18::Launch() {
-  constexpr float kResourceBar = 75;
   BaseTutorial::Launch();
-  PointAtBar(*this, kResourceBar);
+  PointAtBar(*this, &GameGUIManager::ResourceBar);
   ShowLastHint("hint_18_1", HintPlace::OverBars());
 }
