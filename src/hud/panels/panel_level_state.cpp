@@ -51,6 +51,18 @@ void PanelLevelState::TaskUpdated() {
         TaskCaptions::Line(TaskCaptions::ShortKey(task), target, fmt::format("{}/{}", task.Value, target));
     if (task.Value >= target && strikeouts.insert(task.Key).second) StartDoneTaskEffect(line);
   }
+  FitLinesAlike(controller.Tasks().size());
+}
+
+// One box reads in one size: each line takes the size at which the longest of the level's lines fits.
+void PanelLevelState::FitLinesAlike(size_t count) {
+  if (lineSize_ == 0) lineSize_ = tasksText.at(0)->size;
+  float common = lineSize_;
+  for (size_t i = 0; i < count; ++i) {
+    tasksText[i]->size = lineSize_;
+    common = std::min(common, tasksText[i]->FittedSize());
+  }
+  for (size_t i = 0; i < count; ++i) tasksText[i]->size = common;
 }
 
 void PanelLevelState::UpdateLevelText() {

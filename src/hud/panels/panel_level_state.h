@@ -32,6 +32,7 @@ class PanelLevelState : public Component {
   Routine DoneTaskEffect(Text* line);
   Routine StrikeOut(Text* line);
   Routine Shrink();
+  void FitLinesAlike(size_t count);
   float FittingHeight() const;
   void SetHeight(float height);
 
@@ -48,6 +49,8 @@ class PanelLevelState : public Component {
   Text* levelText = nullptr;
   // The keys of the tasks whose effect has been started.
   std::set<std::string> strikeouts;
+  // The size that the lines are given, before any is shrunk to fit.
+  float lineSize_ = 0;
   bool striking_ = false;
   bool isShrink = false;
 };
