@@ -28,6 +28,7 @@
 #include "platform/anim/tween_components.h"
 #include "platform/engine.h"
 #include "platform/gfx/camera.h"
+#include "platform/gfx/stage.h"
 #include "platform/scene/world.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/text.h"
@@ -167,6 +168,17 @@ void GameGUIManager::PlaceBeside(SceneObject& panel, const BaseInObject& obj, fl
   PlaceWithin(Object().WorldRect(), panel, place.position);
 }
 
+void GameGUIManager::RiseUnderHud(SceneObject& popup) const {
+  const Affine toScreen = Stage::ToScreen(*popup.Parent());
+  float top = toScreen.origin.y;
+  for (const SceneObject* part : popup.Children()) {
+    top = std::max(top, (Stage::ToScreen(*part) * part->LocalRect()).max.y);
+  }
+  top += toScreen.Direction({0, kPopupSeconds * kPopupSpeed}).y;
+  const float highest = Object().RectSize().y / 2 - hudBand_;
+  if (top > highest) popup.SetPosition(popup.Position() + toScreen.Inverse().Direction({0, highest - top}));
+}
+
 void GameGUIManager::ShowActionInfo(const std::string& actionName, const Resources& need,
                                     const Resources& income, BaseInObject* obj) {
   if (!CanTakeOrder(*obj)) return;
@@ -252,8 +264,9 @@ void GameGUIManager::OnPathBlocked(BaseInObject* obj) {
   HideNoResourcesPanel();
   const SceneObject& anchor = obj->Pivot && dynamic_cast<EnemyObject*>(obj) ? *obj->Pivot : obj->Object();
   panelPathBlocked->Open();
-  PlaceWithin(Object().WorldRect(), panelPathBlocked->Object(),
-              Camera::WorldToScreen(anchor.WorldPosition()));
+  Rect underHud = Object().WorldRect();
+  underHud.max.y -= hudBand_;
+  PlaceWithin(underHud, panelPathBlocked->Object(), Camera::WorldToScreen(anchor.WorldPosition()));
 }
 
 void GameGUIManager::ShowPopupResources(Vec2 pos, const Resources& resourceDelta) {
@@ -265,6 +278,7 @@ Routine GameGUIManager::IEShowPopupResources(Vec2 pos, Resources resourceDelta) 
     if (IsCharacter(entry.Type)) continue;
     auto& popup = popupResourcePrefab.Make<PopupResourceElementGUI>(GameManager::I().Canvas2D, pos);
     popup.Init(entry);
+    RiseUnderHud(popup.Object());
     popup.DoPopUp(kPopupSeconds, kPopupSpeed);
     co_await Seconds(kPopupInterval);
   }
@@ -273,6 +287,7 @@ Routine GameGUIManager::IEShowPopupResources(Vec2 pos, Resources resourceDelta) 
 void GameGUIManager::ShowPopupScores(Vec2 pos, int value) {
   auto& popup = popupScorePrefab.Make<PopupScoreElementGUI>(GameManager::I().Canvas2D, pos);
   popup.Init(value);
+  RiseUnderHud(popup.Object());
   popup.DoPopUp(kPopupSeconds, kPopupSpeed);
 }
 

@@ -77,6 +77,8 @@ class GameGUIManager : public LocalSingletonBehaviour<GameGUIManager> {
  private:
   std::vector<SceneObject*> RetractablePanels() const;
   void PlaceBeside(SceneObject& panel, const BaseInObject& obj, float bottomLimit) const;
+  // Starts a rising pop-up low enough that the whole of its rise stays under the HUD's band.
+  void RiseUnderHud(SceneObject& popup) const;
   // The height of the HUD's band along the top of the screen, which the panels beside objects keep clear of.
   float hudBand_ = 0;
   void HideTooltips();

@@ -69,6 +69,9 @@ TEST_F(HudTest, ATaskOnTheLevelsOfOneThingNamesTheLevelOnce) {
   Boot(kRoad + "task act_build_oracle01 2\ntask act_build_tent01\n");
   EXPECT_EQ(TextAt("Task2").text, "Raise the stargazer's tower to level 2 <color=#011960FF>(0/2)</color>");
   EXPECT_THAT(TextAt("Task3").text, HasSubstr("Enlarge the camp to level 2"));
+  // The long line sets the size of the box.
+  for (const char* line : {"Task1", "Task3"})
+    EXPECT_EQ(TextAt(line).FittedSize(), TextAt("Task2").FittedSize());
   const auto startLine = [](const char* block) -> std::string {
     return ZMT_WindowManager::I().GetWindow("PanelStart")->Object().Find(block)->Require<Text>().text;
   };
@@ -119,9 +122,33 @@ TEST_F(HudTest, ARefusedOrderSaysWhyForAMoment) {
   EXPECT_EQ(At("WoodBlock/Red").Require<Image>().color.a, 0);
 }
 
+// A notice over a thing at the top of the view, and the goods that an order there costs, keep off the clock.
+TEST_F(HudTest, WhatRisesOverAThingAtTheTopStaysUnderTheHud) {
+  constexpr float kUnderHud = 768 - 200 + 0.5f;
+  Boot(kRoad +
+       "stock food 5\nroad -300,0 -300,560\non high=obst_wood01 -300,540\n"
+       "road 200,0 200,560\non low=obst_wood01 200,250\non behind=obst_wood01 200,540\n");
+  player.Resize("1024x768");
+  level->Tap("behind");
+  ASSERT_TRUE(Appears("PathBlocked"));
+  EXPECT_LE(At("PathBlocked").WorldRect().max.y, kUnderHud);
+
+  level->Tap("high");
+  ASSERT_TRUE(Appears("ResourcePopup"));
+  float top = -768;
+  do {
+    for (const char* part : {"ResourcePopup/Icon", "ResourcePopup/Count"})
+      for (const SceneObject* shown : Player::FindAll(part)) top = std::max(top, shown->WorldRect().max.y);
+    player.Frames();
+  } while (Shown("ResourcePopup"));
+  EXPECT_GT(top, 400);
+  EXPECT_LE(top, kUnderHud);
+}
+
 TEST_F(HudTest, ABonusBarTakesATapOnlyWhenFullAndThenDrains) {
   Boot(kRoad + "bonus speed\n");
   EXPECT_FALSE(Shown("WorkBar") || Shown("WorkerBar") || Shown("ResourceBar"));
+  EXPECT_NEAR(At("SpeedBar").WorldRect().Center().x, 0, 0.5f) << "a bar alone stands in the middle";
   StartClock();
   player.Pass(5);
   EXPECT_FALSE(At("SpeedBar").Require<Button>().interactable);
