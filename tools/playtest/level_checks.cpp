@@ -2,14 +2,17 @@
 
 #include <typeindex>
 
+#include "hud/icon_available_upgrade.h"
 #include "level/game_manager.h"
 #include "level_source/road_map.h"
 #include "objects/character_home_object.h"
 #include "objects/creatures/enemy_object.h"
 #include "objects/trade/credence_object.h"
+#include "platform/gfx/sprite_renderer.h"
 #include "platform/gfx/stage.h"
 #include "platform/input/pointer_dispatcher.h"
 #include "platform/scene/template.h"
+#include "platform/ui/image.h"
 #include "playtest/level_commands.h"
 #include "playtest/level_player.h"
 
@@ -34,28 +37,72 @@ Rect TapArea(const BaseInObject& object) {
   return shape ? Stage::ToScreen(shape->Object()) * shape->Bounds() : Rect::Around(object.Position(), kHeap);
 }
 
-void CheckTapAreas(const levels::Source& source) {
-  // What the HUD leaves free of a 4:3 window, with every bonus bar and booster shown.
-  constexpr Rect kFree{{-1024, -630}, {1024, 768}};
-  std::vector<std::pair<std::string, Rect>> earlier;
-  for (const SceneObject* panel : Player::FindAll("CanvasUI/Safe").at(0)->Children())
-    if (panel->IsActive() && Area(panel->LocalRect()) > 0)
-      earlier.emplace_back(panel->Name(), Stage::ToScreen(*panel) * panel->LocalRect());
-  const size_t panels = earlier.size();
+using Areas = std::vector<std::pair<std::string, Rect>>;
+
+// The box around all that a panel shows, such as the stars that hang below the clock.
+Rect Shown(const SceneObject& panel) {
+  Rect shown = Stage::ToScreen(panel) * panel.LocalRect();
+  for (const Image* part : panel.GetAllBelow<Image>()) {
+    // A glow lets the level show through.
+    const SceneObject& drawn = part->Object();
+    if (!drawn.IsActive() || part->material == Material::Additive || Area(drawn.LocalRect()) == 0) continue;
+    const Rect area = Stage::ToScreen(drawn) * drawn.LocalRect();
+    shown = {glm::min(shown.min, area.min), glm::max(shown.max, area.max)};
+  }
+  return shown;
+}
+
+// What the HUD covers in the window as it is: its panels, and those that a strip along an edge holds.
+Areas HudPanels() {
+  Areas panels;
+  const auto add = [&](const SceneObject& panel) {
+    if (panel.IsActive() && Area(panel.LocalRect()) > 0) panels.emplace_back(panel.Name(), Shown(panel));
+  };
+  for (const SceneObject* panel : Player::FindAll("CanvasUI/Safe").at(0)->Children()) {
+    add(*panel);
+    if (panel->IsActive() && Area(panel->LocalRect()) == 0)
+      for (const SceneObject* part : panel->Children()) add(*part);
+  }
+  return panels;
+}
+
+// The things to tap, as the window shows them, and when asked the arrows over buildings that tell of an
+// upgrade.
+Areas Tappable(const levels::Source& source, bool arrows) {
+  Areas tappable;
   for (const auto& [id, placed] : GameManager::I().ObjectsOnID) {
     const BaseInObject& object = *GameManager::I().GetObject(placed->node);
-    const Rect area = TapArea(object);
     const std::string where = fmt::format("{}:{}: {} at {:.0f},{:.0f}", source.file, source.Find(id)->line,
                                           id, object.Position().x, object.Position().y);
+    tappable.emplace_back(where, TapArea(object));
+    if (!arrows) continue;
+    for (const IconAvailableUpgrade* arrow : object.Object().GetAllBelow<IconAvailableUpgrade>()) {
+      const SceneObject& shown = arrow->Object();
+      tappable.emplace_back(where + "'s upgrade arrow",
+                            Stage::ToScreen(shown) * shown.Require<SpriteRenderer>().Bounds());
+    }
+  }
+  return tappable;
+}
+
+void CheckUnderHud(const Areas& tappable, std::string_view size) {
+  for (const auto& [where, area] : tappable)
+    for (const auto& [panel, covered] : HudPanels())
+      if (const float share = Overlap(area, covered); share > kMostHidden)
+        Log::Error("{} lies under the HUD's {} by {:.0f}% in a {} window", where, panel, share * 100, size);
+}
+
+void CheckTapAreas(const levels::Source& source) {
+  // What the lower strip of the HUD leaves free of a 4:3 window, with every bonus bar and booster shown.
+  constexpr Rect kFree{{-1024, -630}, {1024, 768}};
+  const Areas tappable = Tappable(source, false);
+  for (size_t i = 0; i < tappable.size(); ++i) {
+    const auto& [where, area] = tappable[i];
     if (Overlap(area, kFree) < 1 - kMostHidden)
       Log::Error("{} reaches out of a 4:3 window or under its lower strip", where);
-    for (size_t i = 0; i < earlier.size(); ++i) {
-      const float share = Overlap(area, earlier[i].second);
-      if (share > (i < panels ? kMostHidden : kMostOverlap))
-        Log::Error("{} overlaps {}{} by {:.0f}%", where, i < panels ? "the HUD's " : "", earlier[i].first,
-                   share * 100);
-    }
-    earlier.emplace_back(id, area);
+    for (size_t j = 0; j < i; ++j)
+      if (const float share = Overlap(area, tappable[j].second); share > kMostOverlap)
+        Log::Error("{} overlaps {} by {:.0f}%", where, tappable[j].first, share * 100);
   }
 }
 
@@ -107,6 +154,12 @@ void CheckEveryKindIsUsed(const std::map<int, levels::Source>& sources) {
 }  // namespace
 
 void CheckLevelInPlay(Player& player, const levels::Source& source) {
+  // The narrowest window, and the widest, with the view of the start.
+  for (const char* size : {"1024x768", "2560x1080"}) {
+    player.Resize(size);
+    player.Pass(1);
+    CheckUnderHud(Tappable(source, true), size);
+  }
   player.Resize("1024x768");
   player.Pass(1);
   CheckTapAreas(source);

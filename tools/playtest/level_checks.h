@@ -5,7 +5,8 @@
 
 // These log an error for each fault that they find.
 
-// Of a level that has just started: nothing to tap lies under the HUD, out of view or over another thing.
+// Of a level that has just started: nothing to tap, nor an upgrade arrow, lies under the HUD of a 4:3 or a
+// 21:9 window, and nothing to tap lies out of a 4:3 view or over another thing.
 void CheckLevelInPlay(Player& player, const levels::Source& source);
 // No two levels share their roads, and the finished campaign uses every kind of object. Throws if not.
 void CheckCampaign(const EngineOptions& options);
