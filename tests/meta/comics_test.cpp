@@ -1,3 +1,5 @@
+#include <map>
+
 #include "data/user_data.h"
 #include "platform/anim/tween_components.h"
 #include "platform/scene/scenes.h"
@@ -55,11 +57,49 @@ TEST_F(ComicsTest, EveryComicsReadsToItsEndAndCountsOnce) {
   EXPECT_EQ(ComicsRead(), kComicsCount);
 }
 
+// Pictures come one by one, a line at a time, so a page is whole only at its last picture. No page may stand
+// a third empty for more than two lines. A page that ends on its widest picture, whose lines before belong to
+// the pictures above it, may take one line more.
+TEST_F(ComicsTest, NoPageStandsAThirdEmptyForLong) {
+  constexpr int kMostLines = 40;
+  constexpr float kEmpty = 1.0f / 3;
+  const std::map<std::pair<int, std::string>, int> mostEmptyLines = {
+      {{1, "Page3"}, 3}, {{4, "Page1"}, 3}, {{4, "Page2"}, 3}, {{6, "Page2"}, 3}, {{7, "Page3"}, 3}};
+  for (int number = 1; number <= kComicsCount; ++number) {
+    OpenWithContinuation(number);
+    std::map<std::string, int> emptyLines;
+    for (int line = 0; line < kMostLines && !continued; ++line) {
+      player.Pass(1);
+      // The title card stands over the page while the opening lines are read.
+      for (SceneObject* page : Player::FindAll("Pages").at(0)->Children()) {
+        if (!page->IsActive() || !Player::FindAll("TitleCard").empty()) continue;
+        float shown = 0, all = 0;
+        for (SceneObject* frame : page->Children()) {
+          const float area = frame->RectSize().x * frame->RectSize().y;
+          all += area;
+          shown += AlphaOf(*frame) > 0.99f ? area : 0;
+        }
+        emptyLines[page->Name()] += shown < (1 - kEmpty) * all;
+      }
+      player.Tap("Next");
+    }
+    for (const auto& [page, lines] : emptyLines) {
+      const auto allowed = mostEmptyLines.find({number, page});
+      EXPECT_LE(lines, allowed == mostEmptyLines.end() ? 2 : allowed->second)
+          << "comics " << number << " " << page;
+    }
+  }
+}
+
 TEST_F(ComicsTest, SkipRevealsTheLastPageAndPreviousHidesAPicture) {
   OpenWithContinuation(1);
   player.Tap("Skip");
   player.Pass(1);
   EXPECT_EQ(Alpha("Page3/Frame1") + Alpha("Page3/Frame2") + Alpha("Page3/Frame3"), 3);
+  // The last picture has two lines: the first step back is a line, the second the picture.
+  player.Tap("Previous");
+  player.Pass(1);
+  EXPECT_EQ(Alpha("Page3/Frame3"), 1);
   player.Tap("Previous");
   player.Pass(1);
   EXPECT_EQ(Alpha("Page3/Frame2"), 1);
