@@ -64,7 +64,7 @@ TEST_F(ComicsTest, NoPageStandsAThirdEmptyForLong) {
   constexpr int kMostLines = 40;
   constexpr float kEmpty = 1.0f / 3;
   const std::map<std::pair<int, std::string>, int> mostEmptyLines = {
-      {{1, "Page3"}, 3}, {{4, "Page1"}, 3}, {{4, "Page2"}, 3}, {{6, "Page2"}, 3}, {{7, "Page3"}, 3}};
+      {{4, "Page1"}, 3}, {{4, "Page2"}, 3}, {{6, "Page2"}, 3}, {{7, "Page3"}, 3}};
   for (int number = 1; number <= kComicsCount; ++number) {
     OpenWithContinuation(number);
     std::map<std::string, int> emptyLines;
@@ -96,10 +96,6 @@ TEST_F(ComicsTest, SkipRevealsTheLastPageAndPreviousHidesAPicture) {
   player.Tap("Skip");
   player.Pass(1);
   EXPECT_EQ(Alpha("Page3/Frame1") + Alpha("Page3/Frame2") + Alpha("Page3/Frame3"), 3);
-  // The last picture has two lines: the first step back is a line, the second the picture.
-  player.Tap("Previous");
-  player.Pass(1);
-  EXPECT_EQ(Alpha("Page3/Frame3"), 1);
   player.Tap("Previous");
   player.Pass(1);
   EXPECT_EQ(Alpha("Page3/Frame2"), 1);
