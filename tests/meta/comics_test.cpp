@@ -58,13 +58,13 @@ TEST_F(ComicsTest, EveryComicsReadsToItsEndAndCountsOnce) {
 }
 
 // Pictures come one by one, a line at a time, so a page is whole only at its last picture. No page may stand
-// a third empty for more than two lines. A page that ends on its widest picture, whose lines before belong to
-// the pictures above it, may take one line more.
+// a third empty for more than two lines. A page that ends on its biggest picture, whose lines before belong
+// to the pictures before it, may take one line more.
 TEST_F(ComicsTest, NoPageStandsAThirdEmptyForLong) {
   constexpr int kMostLines = 40;
   constexpr float kEmpty = 1.0f / 3;
   const std::map<std::pair<int, std::string>, int> mostEmptyLines = {
-      {{4, "Page1"}, 3}, {{4, "Page2"}, 3}, {{6, "Page2"}, 3}, {{7, "Page3"}, 3}};
+      {{4, "Page1"}, 3}, {{6, "Page2"}, 3}, {{7, "Page3"}, 3}};
   for (int number = 1; number <= kComicsCount; ++number) {
     OpenWithContinuation(number);
     std::map<std::string, int> emptyLines;
