@@ -134,6 +134,29 @@ TEST_F(MenuTest, ATapMeantForOneSignNeverReachesAnother) {
   }
 }
 
+// The boards come in clear of the copyright line and rest whole in the window, at every size.
+TEST_F(MenuTest, TheSignsComeInClearOfTheCopyrightAndRestInView) {
+  constexpr int kEntranceFrames = 120;
+  const std::vector<std::string> signs = {"Play", "Trophies", "CutscenesButton", "Extras", "Credits"};
+  for (const char* size : {"1024x768", "1920x1080", "2560x1080"}) {
+    SCOPED_TRACE(size);
+    player.Resize(size);
+    player.GoToScene(TransitionManager::ID_SCENE_MENU);
+    const Rect copyright = Player::FindAll("Copyright").at(0)->WorldRect();
+    for (int frame = 0; frame < kEntranceFrames; ++frame) {
+      for (const std::string& sign : signs)
+        EXPECT_FALSE(Player::FindAll(sign).at(0)->WorldRect().Overlaps(copyright))
+            << sign << " at frame " << frame;
+      player.Frames();
+    }
+    const Rect view = Service<Display>().View();
+    for (const std::string& sign : signs) {
+      const Rect board = Player::FindAll(sign).at(0)->WorldRect();
+      EXPECT_TRUE(view.Contains(board.min) && view.Contains(board.max)) << sign;
+    }
+  }
+}
+
 using TrophiesTest = MenuTest;
 
 TEST_F(TrophiesTest, TheCollectorsTrophyNeedsEveryLastTier) {
