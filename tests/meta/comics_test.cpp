@@ -1,3 +1,5 @@
+#include <map>
+
 #include "data/user_data.h"
 #include "platform/anim/tween_components.h"
 #include "platform/scene/scenes.h"
@@ -53,6 +55,40 @@ TEST_F(ComicsTest, EveryComicsReadsToItsEndAndCountsOnce) {
   SkipToTheEnd();
   EXPECT_TRUE(continued);
   EXPECT_EQ(ComicsRead(), kComicsCount);
+}
+
+// Pictures come one by one, a line at a time, so a page is whole only at its last picture. No page may stand
+// a third empty for more than two lines. A page that ends on its biggest picture, whose lines before belong
+// to the pictures before it, may take one line more.
+TEST_F(ComicsTest, NoPageStandsAThirdEmptyForLong) {
+  constexpr int kMostLines = 40;
+  constexpr float kEmpty = 1.0f / 3;
+  const std::map<std::pair<int, std::string>, int> mostEmptyLines = {
+      {{4, "Page1"}, 3}, {{6, "Page2"}, 3}, {{7, "Page3"}, 3}};
+  for (int number = 1; number <= kComicsCount; ++number) {
+    OpenWithContinuation(number);
+    std::map<std::string, int> emptyLines;
+    for (int line = 0; line < kMostLines && !continued; ++line) {
+      player.Pass(1);
+      // The title card stands over the page while the opening lines are read.
+      for (SceneObject* page : Player::FindAll("Pages").at(0)->Children()) {
+        if (!page->IsActive() || !Player::FindAll("TitleCard").empty()) continue;
+        float shown = 0, all = 0;
+        for (SceneObject* frame : page->Children()) {
+          const float area = frame->RectSize().x * frame->RectSize().y;
+          all += area;
+          shown += AlphaOf(*frame) > 0.99f ? area : 0;
+        }
+        emptyLines[page->Name()] += shown < (1 - kEmpty) * all;
+      }
+      player.Tap("Next");
+    }
+    for (const auto& [page, lines] : emptyLines) {
+      const auto allowed = mostEmptyLines.find({number, page});
+      EXPECT_LE(lines, allowed == mostEmptyLines.end() ? 2 : allowed->second)
+          << "comics " << number << " " << page;
+    }
+  }
 }
 
 TEST_F(ComicsTest, SkipRevealsTheLastPageAndPreviousHidesAPicture) {

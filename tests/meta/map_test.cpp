@@ -122,6 +122,28 @@ TEST_F(MapTest, TheCameraStepsToANewIsleOnceAndThenStaysWhereItIsLeft) {
   EXPECT_NEAR(CameraX(), atIsle + 500, 1);
 }
 
+// Wherever the camera steps to an isle, in any window, the name of its land is seen whole in the middle.
+TEST_F(MapTest, EachLandsNameStandsInTheMiddleWhenItsIsleIsShown) {
+  const struct {
+    int map, pin;
+    const char* land;
+  } isles[] = {{kMap, 1, "Coast"},  {kMap, 11, "Marsh"},   {kMap, 21, "Desert"},
+               {kMap, 31, "Woods"}, {kMap, 41, "Volcano"}, {kBonusMap, 1, "Isles"}};
+  Open(50);
+  for (const auto& isle : isles) {
+    if (Scenes::I().CurrentIndex() != isle.map) player.GoToScene(isle.map);
+    for (const char* size : {"1024x768", "1920x1080", "2560x1080"}) {
+      SCOPED_TRACE(fmt::format("{} at {}", isle.land, size));
+      player.Resize(size);
+      MapManager::I().MoveCamera(isle.pin);
+      player.Frames(2);
+      const std::string banner = std::string(isle.land) + "/Banner";
+      EXPECT_NEAR(PlaceOf(banner).x, 0, 2);
+      EXPECT_EQ(Player::FindAll(banner).at(0)->Require<CanvasGroup>().alpha, 1);
+    }
+  }
+}
+
 TEST_F(MapTest, ArrowsScrollWhileHeldAndVanishAtTheEnds) {
   Open(0);
   EXPECT_FALSE(Shown("LeftArrow"));

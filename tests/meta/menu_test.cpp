@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 
 #include "data/saves/player_profile_manager.h"
 #include "data/text/localization_manager.h"
@@ -8,6 +9,7 @@
 #include "platform/gfx/display.h"
 #include "platform/io/preferences.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "playtest/level_player.h"
@@ -87,6 +89,72 @@ TEST_F(MenuTest, TheGalleryFollowsTheLanguageAndSurvivesABadPicture) {
   EXPECT_TRUE(Player::FindAll("Next").empty() && Player::FindAll("Previous").empty());
   player.Tap("Back");
   EXPECT_TRUE(Reaches(TransitionManager::ID_SCENE_MENU));
+}
+
+// A person taps a sign where it comes to rest, or where it was seen a moment before the finger lands. At no
+// moment of the menu's entrance may such a tap reach another sign.
+TEST_F(MenuTest, ATapMeantForOneSignNeverReachesAnother) {
+  constexpr int kFramesOfAim = 15;      // From seeing a sign to the finger landing on it.
+  constexpr int kEntranceFrames = 120;  // Until well after the signs are at rest.
+  const std::vector<std::string> signs = {"Play",     "Trophies", "CutscenesButton", "Extras", "Credits",
+                                          "Settings", "Exit",     "ChangePlayer"};
+  const auto centreOf = [](const std::string& name) {
+    return Player::FindAll(name).at(0)->WorldRect().Center();
+  };
+  for (const char* size : {"1024x768", "2560x1080"}) {
+    player.Resize(size);
+    player.GoToScene(TransitionManager::ID_SCENE_MENU);
+    std::map<std::string, Vec2> rest;
+    for (const std::string& sign : signs) rest[sign] = player.Reach(sign);
+    for (const std::string& aimed : signs) {
+      for (const bool whereItRests : {true, false}) {
+        SCOPED_TRACE(fmt::format("{} at {} where it {}", aimed, size, whereItRests ? "rests" : "was seen"));
+        player.GoToScene(TransitionManager::ID_SCENE_MENU);
+        std::vector<std::string> reached;
+        for (const std::string& sign : signs) {
+          Button& button = Player::FindAll(sign).at(0)->Require<Button>();
+          button.onClick.Clear();
+          button.onClick.Subscribe(&button, [&reached, sign] { reached.push_back(sign); });
+        }
+        std::vector<Vec2> shown;
+        player.afterFrame = [&] { shown.push_back(centreOf(aimed)); };
+        player.Frames(kFramesOfAim);
+        while (shown.size() < kEntranceFrames) {
+          const Vec2 aim = whereItRests ? rest[aimed] : shown[shown.size() - kFramesOfAim];
+          if (Service<Display>().View().Contains(aim)) {
+            player.TapAt(aim);
+          } else {
+            player.Frames();
+          }
+        }
+        player.afterFrame = nullptr;
+        EXPECT_THAT(reached, testing::AllOf(testing::Contains(aimed), testing::Each(aimed)));
+      }
+    }
+  }
+}
+
+// The boards come in clear of the copyright line and rest whole in the window, at every size.
+TEST_F(MenuTest, TheSignsComeInClearOfTheCopyrightAndRestInView) {
+  constexpr int kEntranceFrames = 120;
+  const std::vector<std::string> signs = {"Play", "Trophies", "CutscenesButton", "Extras", "Credits"};
+  for (const char* size : {"1024x768", "1920x1080", "2560x1080"}) {
+    SCOPED_TRACE(size);
+    player.Resize(size);
+    player.GoToScene(TransitionManager::ID_SCENE_MENU);
+    const Rect copyright = Player::FindAll("Copyright").at(0)->WorldRect();
+    for (int frame = 0; frame < kEntranceFrames; ++frame) {
+      for (const std::string& sign : signs)
+        EXPECT_FALSE(Player::FindAll(sign).at(0)->WorldRect().Overlaps(copyright))
+            << sign << " at frame " << frame;
+      player.Frames();
+    }
+    const Rect view = Service<Display>().View();
+    for (const std::string& sign : signs) {
+      const Rect board = Player::FindAll(sign).at(0)->WorldRect();
+      EXPECT_TRUE(view.Contains(board.min) && view.Contains(board.max)) << sign;
+    }
+  }
 }
 
 using TrophiesTest = MenuTest;

@@ -11,6 +11,10 @@ namespace {
 constexpr std::string_view kFolder = "objects/";
 constexpr int kColumns = 9, kRows = 4;
 constexpr Vec2 kCell{300, 378}, kFirstFeet{-1200, 495}, kLabelOffset{0, -85};
+// Where an object's picture may go, above its label: a bigger one is shrunk to fit, so that no picture runs
+// over a label or into the next cell.
+constexpr Vec2 kPicture{270, 280};
+constexpr float kPictureBottom = -58;  // From the feet.
 
 // The children that an object shows only in a later state, and those that it hides then.
 constexpr const char* kLaterParts[] = {"Done", "Blocked", "Chill", "Energy"};
@@ -72,14 +76,40 @@ void MakeLater(SceneObject& object, const std::string& picture) {
   }
 }
 
+// The area that the pictures of an object and of all its shown parts cover, in the world.
+Rect DrawnArea(const SceneObject& object) {
+  std::optional<Rect> area;
+  for (const SpriteRenderer* renderer : object.GetAllBelow<SpriteRenderer>()) {
+    if (!renderer->Object().IsActive() || !renderer->sprite) continue;
+    const Rect part = renderer->Object().ToWorld() * renderer->Bounds();
+    area = area ? Rect{glm::min(area->min, part.min), glm::max(area->max, part.max)} : part;
+  }
+  return area.value_or(Rect::Around(object.WorldPosition(), Vec2(1)));
+}
+
+// Shrinks the object to fit the room above its label, and stands it there in the middle.
+void Fit(SceneObject& object, Vec2 feet) {
+  const Rect area = DrawnArea(object);
+  const Vec2 size = glm::max(area.Size(), Vec2(1));
+  const float scale = std::min({1.0f, kPicture.x / size.x, kPicture.y / size.y});
+  const Vec2 fromFeet = (area.min - object.WorldPosition()) * scale;
+  object.SetScale(object.Scale() * scale);
+  object.SetPosition(object.Position() +
+                     Vec2(feet.x - size.x * scale / 2 - fromFeet.x - object.WorldPosition().x,
+                          feet.y + kPictureBottom - fromFeet.y - object.WorldPosition().y));
+}
+
 // Without its behaviour an object needs no level around it.
 void Show(const Look& look, SceneObject& page, Vec2 place) {
   const std::string still = fmt::format(R"({{"template": "{}", "{}": null}})", look.name, look.behaviour);
   SceneObject& object = Template::Define("sheet/still", still).Instantiate(&page, place);
   if (SceneObject* light = object.Find("Light")) light->SetActive(false);
   if (look.later) MakeLater(object, *look.later);
+  Fit(object, place);
+  // On a plate of its own, over everything, with room between neighbours.
   const std::string label = fmt::format(
-      R"({{"size": [290, 40], "Text": {{"text": "{}", "size": 28, "minSize": 20, "wrap": false, "outline": 3}}}})",
+      R"({{"size": [284, 40], "Image": {{"color": "#00000060"}}, "children": [{{"anchor": "fill", "size": [-12, 0],
+          "Text": {{"text": "{}", "size": 28, "minSize": 16, "wrap": false, "outline": 3}}}}]}})",
       look.name.substr(kFolder.size()));
   Template::Define("sheet/label", label).Instantiate(page.Find("Labels"), place + kLabelOffset);
 }
@@ -95,7 +125,7 @@ void ShootObjects(const EngineOptions& options, const std::filesystem::path& fol
       std::ranges::copy(LooksOf(each.Name()), std::back_inserter(looks));
   }
   const Template blank = Template::Define("sheet/page", R"({"Camera": {"background": "#8cb850"},
-      "children": [{"name": "Labels", "Canvas": {"world": true, "order": 100}}]})");
+      "children": [{"name": "Labels", "Canvas": {"world": true, "order": 100000}}]})");
   for (size_t first = 0, number = 1; first < looks.size(); first += kColumns * kRows, ++number) {
     SceneObject& page = blank.Instantiate();
     for (int i = 0; i < kColumns * kRows && first + i < looks.size(); ++i)
