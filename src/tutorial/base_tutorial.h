@@ -77,6 +77,9 @@ class BaseTutorial : public Component {
   static BaseInObject* Nearest(std::string_view namePart, const Objects& exceptions = {});
   static Objects AllByDistance(std::string_view namePart);
   static Event<BaseInObject*>& Orders();
+  // Whether the player has ordered it already, or done with it: a quick player may act before a hint comes,
+  // and the hint is then passed over, since a second tap would take the order back.
+  static bool AlreadyOrdered(const BaseInObject* object);
   static Event<BaseInObject*>& Arrivals();
 
   SceneObject* PointAt(const BaseInObject* object, ArrowSide side);

@@ -322,7 +322,7 @@ TEST_F(TutorialTest, TheTwinPlatesLessonShowsAtOnceWhenBothCanBeReachedAndEndsWh
 TEST_F(TutorialTest, ANewcomerWhoObeysAtOnceIsRefusedWhereAHintNamesThingsBehindEachOther) {
   PutLevelFile(levels::LevelFile(levels::Parse(kOneRoad)));
   player.Restart();
-  EXPECT_THAT([&] { PlayLesson(player, kNumber, levels::Parse(kOneRoad), {}); },
+  EXPECT_THAT([&] { PlayLesson(player, kNumber, levels::Parse(kOneRoad), {}, Pace::Patient); },
               testing::ThrowsMessage<PlaytestFailure>(
                   testing::AllOf(testing::HasSubstr("hint_1_1 asks for food02.2, whose way is blocked"),
                                  testing::HasSubstr("hint_1_3 asks for gold01, whose way is blocked"))));
