@@ -41,7 +41,9 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kAsksFor = {
     {"hint_2_1", {"pit"}},
     {"hint_2_2", {"tent01"}},
     {"hint_2_3", {"mill"}},
-    {"hint_2_4", {"boulder"}}};
+    {"hint_2_4", {"boulder"}},
+    {"hint_3_2", {"plate", "plate.2"}},
+    {"hint_9_1", {"plate", "plate.2"}}};
 
 // The edges of the box and of an arrow are transparent.
 constexpr float kSlack = 30;

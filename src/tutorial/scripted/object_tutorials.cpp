@@ -22,8 +22,11 @@ void ButtonsTutorial::OnButton1BecameAvailable(BaseInObject* button) {
 }
 
 void ButtonsTutorial::ShowButtons1Hint() {
-  for (const BaseInObject* button : AllByDistance("button01")) PointAt(button, RightTop);
-  ShowHint(hintKey_, HintPlace::At({0.5f, 0.5f}));
+  // A plate that a hero has been sent to already needs no arrow, and with none left the hint is passed over.
+  bool pointed = false;
+  for (const BaseInObject* button : AllByDistance("button01"))
+    if (!AlreadyOrdered(button) && PointAt(button, RightTop)) pointed = true;
+  if (pointed) ShowHint(hintKey_, HintPlace::At({0.5f, 0.5f}));
 }
 
 void Tutorial_03::Launch() {
