@@ -33,10 +33,7 @@ class Newcomer {
   void Look() {
     const auto& panel = ZMT_WindowManager::I().Panel<PanelHint>();
     const std::string key = panel.Object().IsActive() ? panel.Key() : "";
-    if (key != std::exchange(shown_, key) && !key.empty()) {
-      waiting_.push_back(key);
-      ++hintsSeen_;
-    }
+    if (key != std::exchange(shown_, key) && !key.empty()) waiting_.push_back(key);
     if (tapping_) return;
     tapping_ = true;
     while (!waiting_.empty()) {
@@ -71,8 +68,6 @@ class Newcomer {
       player_.Frames();
     }
   }
-
-  int HintsSeen() const { return hintsSeen_; }
 
   const std::vector<std::string>& Faults() const { return faults_; }
 
@@ -145,7 +140,6 @@ class Newcomer {
   Pace pace_;
   std::string shown_;
   bool tapping_ = false;
-  int hintsSeen_ = 0;
   std::vector<std::string> waiting_, takenByHints_, faults_;
 };
 
@@ -163,14 +157,14 @@ void PlayLesson(Player& player, int number, const levels::Source& source,
     watch();
     newcomer.Look();
   };
-  // The first tap launches the tutorial. Until the last hint has come, a patient newcomer takes a step of the
-  // walkthrough only when he has to, a quick one the moment he can. The hints may take steps of the
-  // walkthrough while it is followed; where it goes wrong, the automatic player finds a way on.
+  // The first tap launches the tutorial. A patient newcomer, who tries the level carefully for the first
+  // time, takes a step of the walkthrough only once all is still, a quick one the moment he can. The hints
+  // may take steps of the walkthrough while it is followed; where it goes wrong, the automatic player finds a
+  // way on.
   level.Begin();
-  const int hintCount = static_cast<int>(HintWatcher::HintsOf(number).size());
   for (const std::string& step : source.walkthrough) {
     if (newcomer.TakenByHint(step)) continue;
-    if (newcomer.HintsSeen() < hintCount) newcomer.WaitUntilItMustAct(step);
+    newcomer.WaitUntilItMustAct(step);
     if (!newcomer.TakenByHint(step) && !level.TryTake(step) && !newcomer.TakenByHint(step)) break;
   }
   level.Win();
