@@ -85,9 +85,11 @@ class Newcomer {
     // A built portal, or the spot where a harvest is still to land, takes no order: the hint only shows it.
     if (!target->CanBeUsed() && !Ordered(target)) return;
     const std::string id = IdOf(target);
-    if (Ordered(target) || std::ranges::count(level_.taken, id) > 0)
+    // What was ordered before may be ordered again once its work is done: a shrine whose fire went out.
+    const Verdict verdict = OverseerController::I().Judge(target);
+    if (Ordered(target) || (std::ranges::count(level_.taken, id) > 0 && verdict != Verdict::Order))
       return Fault(fmt::format("{} comes after {} was ordered", key, id));
-    switch (OverseerController::I().Judge(target)) {
+    switch (verdict) {
       case Verdict::Order:
         break;
       case Verdict::PathBlocked:
