@@ -64,6 +64,9 @@ class BaseTutorial : public Component {
   void Lock(BaseInObject* object);
   void Unlock(BaseInObject* object);
   void UnlockAll();
+  // Whether the player has ordered it already, or is done with it: a quick player may act before a hint
+  // comes, and the hint is then passed over, since a second tap would take the order back.
+  static bool AlreadyOrdered(const BaseInObject* object);
 
   // The notification calls the action of the same name.
   void StartObserveEvent(const std::string& nameEvent);
@@ -77,9 +80,6 @@ class BaseTutorial : public Component {
   static BaseInObject* Nearest(std::string_view namePart, const Objects& exceptions = {});
   static Objects AllByDistance(std::string_view namePart);
   static Event<BaseInObject*>& Orders();
-  // Whether the player has ordered it already, or done with it: a quick player may act before a hint comes,
-  // and the hint is then passed over, since a second tap would take the order back.
-  static bool AlreadyOrdered(const BaseInObject* object);
   static Event<BaseInObject*>& Arrivals();
 
   SceneObject* PointAt(const BaseInObject* object, ArrowSide side);

@@ -44,6 +44,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kAsksFor = {
     {"hint_2_4", {"boulder"}},
     {"hint_3_2", {"plate", "plate.2"}},
     {"hint_7_1", {"shrine"}},
+    {"hint_10_3", {"cyclops"}},
     {"hint_9_1", {"plate", "plate.2"}}};
 
 // The edges of the box and of an arrow are transparent.
