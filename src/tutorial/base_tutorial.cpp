@@ -195,5 +195,9 @@ BaseTutorial::Objects BaseTutorial::AllByDistance(std::string_view namePart) {
   return GameManager::I().GetNearestObjects(GameManager::I().campObject()->Position(), namePart);
 }
 
+bool BaseTutorial::AlreadyOrdered(const BaseInObject* object) {
+  return !Alive(object) || OverseerController::I().ObjectInOrder(object);
+}
+
 Event<BaseInObject*>& BaseTutorial::Orders() { return OverseerController::I().OnObjectAddedInOrder; }
 Event<BaseInObject*>& BaseTutorial::Arrivals() { return OverseerController::I().OnArriveHomeEvent; }

@@ -64,6 +64,9 @@ class BaseTutorial : public Component {
   void Lock(BaseInObject* object);
   void Unlock(BaseInObject* object);
   void UnlockAll();
+  // Whether the player has ordered it already, or is done with it: a quick player may act before a hint
+  // comes, and the hint is then passed over, since a second tap would take the order back.
+  static bool AlreadyOrdered(const BaseInObject* object);
 
   // The notification calls the action of the same name.
   void StartObserveEvent(const std::string& nameEvent);

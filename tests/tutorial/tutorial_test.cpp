@@ -269,6 +269,23 @@ TEST_F(TutorialTest, ActionsWaitForTheirConditionsWhileOthersGoAhead) {
   EXPECT_EQ(Hint(), "");
 }
 
+TEST_F(TutorialTest, AHintAboutWhatIsOrderedAlreadyIsPassedOver) {
+  for (const bool stoneOrdered : {false, true}) {
+    SCOPED_TRACE(stoneOrdered ? "the stone is ordered before the hint" : "the stone waits for the hint");
+    Drive(
+        R"([{"globalConditions": [{"type": "EnoughResources", "Id": "wood", "resources": [["Wood", 1]]}], "actions": [
+      {"operation": {"type": "ShowHint", "localizationId": "hint_1_3", "about": [[-350, -150]]}, "dependencies": ["wood"]}]}])");
+    level->Take("near");
+    if (stoneOrdered) level->Take("other");
+    bool shown = false;
+    player.afterFrame = [&] { shown = shown || Hint() == "hint_1_3"; };
+    EXPECT_TRUE(player.PassUntil([] { return Stock(Resource::Types::Wood) == 1; }));
+    player.Pass(0.5f);
+    player.afterFrame = nullptr;
+    EXPECT_EQ(shown, !stoneOrdered);
+  }
+}
+
 TEST_F(TutorialTest, HidingAChosenArrowWaitsUntilThereIsOne) {
   Drive(R"([{"actions": [
     {"operation": {"type": "HideArrow", "hideType": "HideSelectedArrow", "position": [-350, -150]}},
@@ -322,7 +339,7 @@ TEST_F(TutorialTest, TheTwinPlatesLessonShowsAtOnceWhenBothCanBeReachedAndEndsWh
 TEST_F(TutorialTest, ANewcomerWhoObeysAtOnceIsRefusedWhereAHintNamesThingsBehindEachOther) {
   PutLevelFile(levels::LevelFile(levels::Parse(kOneRoad)));
   player.Restart();
-  EXPECT_THAT([&] { PlayLesson(player, kNumber, levels::Parse(kOneRoad), {}); },
+  EXPECT_THAT([&] { PlayLesson(player, kNumber, levels::Parse(kOneRoad), {}, Pace::Patient); },
               testing::ThrowsMessage<PlaytestFailure>(
                   testing::AllOf(testing::HasSubstr("hint_1_1 asks for food02.2, whose way is blocked"),
                                  testing::HasSubstr("hint_1_3 asks for gold01, whose way is blocked"))));

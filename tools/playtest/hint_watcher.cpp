@@ -30,6 +30,23 @@ const std::map<int, std::string_view> kHints = {{1, "1_1 1_2 1_3 1_4 1_5 1_6"},
                                                 {31, "31_1"},
                                                 {35, "35_1"}};
 
+// What the hints that come some while after an order ask for, by the ids of the level files. A player may
+// have ordered all of it before, and the tutorial then passes over the hint.
+const std::map<std::string, std::vector<std::string>, std::less<>> kAsksFor = {
+    {"hint_1_2", {"log"}},
+    {"hint_1_3", {"stone02", "gold01"}},
+    {"hint_1_4", {"thorns", "thorns.2"}},
+    {"hint_1_5", {"mill"}},
+    {"hint_1_6", {"bog"}},
+    {"hint_2_1", {"pit"}},
+    {"hint_2_2", {"tent01"}},
+    {"hint_2_3", {"mill"}},
+    {"hint_2_4", {"boulder"}},
+    {"hint_3_2", {"plate", "plate.2"}},
+    {"hint_7_1", {"shrine"}},
+    {"hint_10_3", {"cyclops"}},
+    {"hint_9_1", {"plate", "plate.2"}}};
+
 // The edges of the box and of an arrow are transparent.
 constexpr float kSlack = 30;
 
@@ -62,12 +79,15 @@ std::vector<BaseInObject*> HintWatcher::Targets(float reach) {
   return targets;
 }
 
-HintWatcher::HintWatcher(Player& player, std::filesystem::path pictureFolder)
-    : player_(player), pictureFolder_(std::move(pictureFolder)) {
+HintWatcher::HintWatcher(Player& player, std::filesystem::path pictureFolder,
+                         const levels::Walkthrough* taken)
+    : player_(player), pictureFolder_(std::move(pictureFolder)), taken_(taken) {
   player_.afterFrame = [this] { Look(); };
 }
 
 void HintWatcher::Look() {
+  for (; taken_ && noted_ < taken_->size(); ++noted_)
+    orderedBefore_.try_emplace((*taken_)[noted_], seen_.size());
   const auto& panel = ZMT_WindowManager::I().Panel<PanelHint>();
   const std::string key = panel.Object().IsActive() ? panel.Key() : "";
   if (key != std::exchange(shown_, key) && !key.empty()) {
@@ -89,9 +109,23 @@ void HintWatcher::CheckPlace(const SceneObject& box) {
       faults_.push_back(shown_ + " covers " + target->Object().Name());
 }
 
+bool HintWatcher::PassedOver(const std::string& key, size_t hintsBefore) const {
+  const auto asks = kAsksFor.find(key);
+  return taken_ && asks != kAsksFor.end() && std::ranges::all_of(asks->second, [&](const std::string& id) {
+           const auto ordered = orderedBefore_.find(id);
+           return ordered != orderedBefore_.end() && ordered->second <= hintsBefore;
+         });
+}
+
 void HintWatcher::ExpectAll() const {
   const std::vector<std::string> expected = HintsOf(GameManager::I().LevelNumber());
-  if (seen_ != expected)
+  size_t next = 0;
+  const bool inOrder = std::ranges::all_of(expected, [&](const std::string& key) {
+    if (next == seen_.size() || seen_[next] != key) return PassedOver(key, next);
+    ++next;
+    return true;
+  });
+  if (!inOrder || next != seen_.size())
     throw PlaytestFailure(
         fmt::format("the hints were [{}], not [{}]", fmt::join(seen_, " "), fmt::join(expected, " ")));
   if (!faults_.empty()) throw PlaytestFailure(fmt::format("{}", fmt::join(faults_, "; ")));

@@ -21,19 +21,19 @@ using Verdict = OverseerController::Verdict;
 const std::set<std::string, std::less<>> kShowsOnly = {"hint_4_4", "hint_6_1", "hint_10_1", "hint_10_4",
                                                        "hint_18_1"};
 
+// A careful first try of each of the first levels earns three stars.
+constexpr int kFirstLevels = 3;
+
 // Reads each hint as it appears and at once taps what it points at, between the steps of whoever else plays.
 class Newcomer {
  public:
-  Newcomer(Player& player, LevelPlayer& level) : player_(player), level_(level) {}
+  Newcomer(Player& player, LevelPlayer& level, Pace pace) : player_(player), level_(level), pace_(pace) {}
 
   // Called after every frame. A hint that comes while the taps of another are made waits for them.
   void Look() {
     const auto& panel = ZMT_WindowManager::I().Panel<PanelHint>();
     const std::string key = panel.Object().IsActive() ? panel.Key() : "";
-    if (key != std::exchange(shown_, key) && !key.empty()) {
-      waiting_.push_back(key);
-      ++hintsSeen_;
-    }
+    if (key != std::exchange(shown_, key) && !key.empty()) waiting_.push_back(key);
     if (tapping_) return;
     tapping_ = true;
     while (!waiting_.empty()) {
@@ -52,12 +52,16 @@ class Newcomer {
     return true;
   }
 
-  // A newcomer acts on his own only when nothing is going on, and no hint has come for a while.
-  void WaitUntilItMustAct() {
+  // A patient newcomer acts on his own only when nothing is going on, and no hint has come for a while. A
+  // quick one takes the step as soon as it can be taken, unless a hint has had him take it already.
+  void WaitUntilItMustAct(const std::string& step) {
     constexpr float kGrace = 3, kLongest = 120;
     float idle = 0;
     for (float waited = 0; waited < kLongest && idle < kGrace && !LevelPlayer::Finished();
          waited += Player::kStep) {
+      if (pace_ == Pace::Quick &&
+          (LevelPlayer::Hindrance(step).empty() || std::ranges::count(takenByHints_, step) > 0))
+        return;
       const bool still =
           LevelPlayer::AllIdle() && OverseerController::I().Queue().empty() && waiting_.empty();
       idle = still ? idle + Player::kStep : 0;
@@ -65,7 +69,6 @@ class Newcomer {
     }
   }
 
-  int HintsSeen() const { return hintsSeen_; }
   const std::vector<std::string>& Faults() const { return faults_; }
 
  private:
@@ -82,9 +85,11 @@ class Newcomer {
     // A built portal, or the spot where a harvest is still to land, takes no order: the hint only shows it.
     if (!target->CanBeUsed() && !Ordered(target)) return;
     const std::string id = IdOf(target);
-    if (Ordered(target) || std::ranges::count(level_.taken, id) > 0)
+    // What was ordered before may be ordered again once its work is done: a shrine whose fire went out.
+    const Verdict verdict = OverseerController::I().Judge(target);
+    if (Ordered(target) || (std::ranges::count(level_.taken, id) > 0 && verdict != Verdict::Order))
       return Fault(fmt::format("{} comes after {} was ordered", key, id));
-    switch (OverseerController::I().Judge(target)) {
+    switch (verdict) {
       case Verdict::Order:
         break;
       case Verdict::PathBlocked:
@@ -134,34 +139,34 @@ class Newcomer {
 
   Player& player_;
   LevelPlayer& level_;
+  Pace pace_;
   std::string shown_;
   bool tapping_ = false;
-  int hintsSeen_ = 0;
   std::vector<std::string> waiting_, takenByHints_, faults_;
 };
 
 }  // namespace
 
 void PlayLesson(Player& player, int number, const levels::Source& source,
-                const std::filesystem::path& pictureFolder) {
+                const std::filesystem::path& pictureFolder, Pace pace) {
   if (HintWatcher::HintsOf(number).empty()) return;
   LevelPlayer::Enter(player, number, 0, true);
   LevelPlayer level(player);
-  const HintWatcher hints(player, pictureFolder);
-  Newcomer newcomer(player, level);
+  const HintWatcher hints(player, pictureFolder, pace == Pace::Quick ? &level.taken : nullptr);
+  Newcomer newcomer(player, level, pace);
   const auto watch = player.afterFrame;
   player.afterFrame = [&] {
     watch();
     newcomer.Look();
   };
-  // The first tap launches the tutorial. Until the last hint has come, the newcomer takes a step of the
-  // walkthrough only when he has to. The hints may take steps of the walkthrough while it is followed; where
-  // it goes wrong, the automatic player finds a way on.
+  // The first tap launches the tutorial. A patient newcomer, who tries the level carefully for the first
+  // time, takes a step of the walkthrough only once all is still, a quick one the moment he can. The hints
+  // may take steps of the walkthrough while it is followed; where it goes wrong, the automatic player finds a
+  // way on.
   level.Begin();
-  const int hintCount = static_cast<int>(HintWatcher::HintsOf(number).size());
   for (const std::string& step : source.walkthrough) {
     if (newcomer.TakenByHint(step)) continue;
-    if (newcomer.HintsSeen() < hintCount) newcomer.WaitUntilItMustAct();
+    newcomer.WaitUntilItMustAct(step);
     if (!newcomer.TakenByHint(step) && !level.TryTake(step) && !newcomer.TakenByHint(step)) break;
   }
   level.Win();
@@ -170,7 +175,10 @@ void PlayLesson(Player& player, int number, const levels::Source& source,
     throw PlaytestFailure(fmt::format("{}", fmt::join(newcomer.Faults(), "; ")));
   hints.ExpectAll();
   const GameManager& game = GameManager::I();
-  fmt::print(R"({{"level": {}, "stars": {}, "time": {:.1f}}})"
+  fmt::print(R"({{"level": {}, "pace": "{}", "stars": {}, "time": {:.1f}}})"
              "\n",
-             number, game.StarsByTime(), game.PassedTime());
+             number, pace == Pace::Quick ? "quick" : "patient", game.StarsByTime(), game.PassedTime());
+  if (number <= kFirstLevels && game.StarsByTime() < 3)
+    throw PlaytestFailure(
+        fmt::format("a careful first try earns {} stars in {:.0f} s", game.StarsByTime(), game.PassedTime()));
 }

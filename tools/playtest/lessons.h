@@ -5,9 +5,14 @@
 #include "level_source/source.h"
 #include "playtest/player.h"
 
+// How a newcomer acts when no hint asks him to: a patient one waits until nothing has been going on for a
+// while, a quick one takes the walkthrough's next step the moment he can.
+enum class Pace { Patient, Quick };
+
 // Plays a level with its tutorial as a newcomer does: whatever a hint points at is tapped the moment the hint
 // shows, however far off it is, and the walkthrough does the rest. Throws when such a tap is refused, when a
-// hint comes after the player had already acted on what it names, or when the hints are not all seen in
-// order. A level without a tutorial is passed over.
+// hint comes after the player had already acted on what it names, when the hints are not all seen in order
+// (a quick player may have ordered a thing before its hint, which is then passed over), or when one of the
+// first levels gives less than three stars. A level without a tutorial is passed over.
 void PlayLesson(Player& player, int number, const levels::Source& source,
-                const std::filesystem::path& pictureFolder);
+                const std::filesystem::path& pictureFolder, Pace pace);

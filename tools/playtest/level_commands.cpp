@@ -36,7 +36,7 @@ struct Request {
   unsigned jobs = std::max(std::thread::hardware_concurrency(), 1u);
   int seeds = 5;
   int effort = 1;
-  bool keep = false, fresh = false, dry = false;
+  bool keep = false, fresh = false, dry = false, quick = false;
 };
 
 // What the profile has done towards each award, as members of a JSON object.
@@ -85,7 +85,7 @@ class Trial {
     Player player(options_);
     LevelPlayer::Enter(player, number_, Mode(), true);
     LevelPlayer level(player);
-    const HintWatcher hints(player, request_.pictures);
+    const HintWatcher hints(player, request_.pictures, &level.taken);
     level.Follow(source_.walkthrough);
     hints.ExpectAll();
     if (GameManager::I().StarsByTime() < 3) throw PlaytestFailure("the tutorial costs a star");
@@ -93,7 +93,7 @@ class Trial {
 
   void PlayLesson() {
     Player player(options_);
-    ::PlayLesson(player, number_, source_, request_.pictures);
+    ::PlayLesson(player, number_, source_, request_.pictures, request_.quick ? Pace::Quick : Pace::Patient);
   }
 
   void PlayBothWays() {
@@ -321,7 +321,8 @@ void AddLevelCommands(CLI::App& app, const EngineOptions& options) {
       ->add_option("--mode", request->mode, "The game mode: normal or hard")
       ->check(CLI::IsMember({"normal", "hard"}));
   withPictures(add("hints", "Win each level that has a tutorial, and check its hints", &Trial::PlayTutorial));
-  withPictures(add("lessons", "Obey each hint the moment it shows, and win", &Trial::PlayLesson));
+  withPictures(add("lessons", "Obey each hint the moment it shows, and win", &Trial::PlayLesson))
+      ->add_flag("--quick", request->quick, "Take each step of the walkthrough at once, not only when idle");
   withPictures(add("layout", "Check that all of a level can be seen and tapped", &Trial::Check));
   withPictures(
       add("careless", "Give random orders for two minutes, and still finish", &Trial::PlayCarelessly))

@@ -22,8 +22,11 @@ void ButtonsTutorial::OnButton1BecameAvailable(BaseInObject* button) {
 }
 
 void ButtonsTutorial::ShowButtons1Hint() {
-  for (const BaseInObject* button : AllByDistance("button01")) PointAt(button, RightTop);
-  ShowHint(hintKey_, HintPlace::At({0.5f, 0.5f}));
+  // A plate that a hero has been sent to already needs no arrow, and with none left the hint is passed over.
+  bool pointed = false;
+  for (const BaseInObject* button : AllByDistance("button01"))
+    if (!AlreadyOrdered(button) && PointAt(button, RightTop)) pointed = true;
+  if (pointed) ShowHint(hintKey_, HintPlace::At({0.5f, 0.5f}));
 }
 
 void Tutorial_03::Launch() {
@@ -77,10 +80,18 @@ void Tutorial_05::Launch() {
 void Tutorial_07::Launch() {
   BaseTutorial::Launch();
   subject = Required(Nearest("credence_table_gold"), "altar");
+  // Whoever lights the shrine before the hint has come needs it no more.
+  StopOnOrder();
   Listen(subject->OnBecameAvailable, &Tutorial_07::Altar_OnBecameAvailable);
+  for (BaseInObject* mine : AllByDistance("goldmine"))
+    Listen(mine->OnBecameAvailable, &Tutorial_07::MineReady);
 }
 
+void Tutorial_07::MineReady() { mineReady_ = true; }
+
+// Until a gold mine stands, or can be built, obeying the hint would only burn the fire away.
 void Tutorial_07::Altar_OnBecameAvailable() {
+  if (!mineReady_) return;
   MoveArrow(subject->node->Position, LeftBot);
   ShowLastHint("hint_7_1", HintPlace::Top(-650));
   StopOnOrder();

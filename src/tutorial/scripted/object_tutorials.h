@@ -57,13 +57,16 @@ struct Tutorial_05 : OrderTutorial {
   void Launch() override;
 };
 
-// The shrine of the gold mines, once it can be lit.
+// The shrine of the gold mines, once it can be lit and a mine can be built.
 class Tutorial_07 : public OrderTutorial {
  public:
   void Launch() override;
 
  private:
+  void MineReady();
   void Altar_OnBecameAvailable();
+
+  bool mineReady_ = false;
 };
 
 // The altar, once it can be woken.

@@ -31,10 +31,16 @@ void Tutorial_01::Launch() {
   obstwood = Required(Nearest("obst_wood01"), "obstwood");
   gold2 = Required(Nearest("gold", {Nearest("gold")}), "gold2");
   targetSwamp = Nearest("obst_swamp01");
+  // Looked up now, since a quick player may have cleared them before their phase.
+  stone = First("stone");
+  gold = First("gold");
+  bushes = AllByDistance("obst_bush01");
 
   Lock(obstwood);
   Lock(gold2);
-  for (BaseInObject* food : foods) foodArrows[food] = PointAt(food, Top);
+  // The tap that starts the level may have ordered a basket already.
+  for (BaseInObject* food : foods)
+    if (!AlreadyOrdered(food)) foodArrows[food] = PointAt(food, Top);
   ShowHint("hint_1_1", kUsualPlace);
   Listen(Orders(), &Tutorial_01::FirstFood_AddedInOrder);
 }
@@ -50,7 +56,8 @@ void Tutorial_01::FirstFood_AddedInOrder(BaseInObject* obj) {
 
 void Tutorial_01::OnArriveHomeFirstFood() {
   EndStep();
-  PointAt(First("obst_wood01"), Bot);
+  if (AlreadyOrdered(obstwood)) return Obst_Wood02_AddedInOrder();
+  PointAt(obstwood, Bot);
   ShowHint("hint_1_2", kUsualPlace);
   Listen(Orders(), &Tutorial_01::Obst_Wood02_AddedInOrder);
 }
@@ -63,9 +70,9 @@ void Tutorial_01::Obst_Wood02_AddedInOrder() {
 
 void Tutorial_01::OnArriveHomeObstWood2() {
   EndStep();
-  BaseInObject* stone = First("stone");
-  BaseInObject* gold = First("gold");
-  stoneGoldArrows = {{stone, PointAt(stone, Left)}, {gold, PointAt(gold, Bot)}};
+  for (const auto& [source, side] : {std::pair(stone, Left), {gold, Bot}})
+    if (!AlreadyOrdered(source)) stoneGoldArrows[source] = PointAt(source, side);
+  if (stoneGoldArrows.empty()) return StoneGoldOrdered();
   ShowHint("hint_1_3", kUsualPlace);
   Listen(Orders(), &Tutorial_01::StoneGold_AddedInOrder);
 }
@@ -73,7 +80,10 @@ void Tutorial_01::OnArriveHomeObstWood2() {
 void Tutorial_01::StoneGold_AddedInOrder(BaseInObject* obj) {
   if (!TakeArrow(stoneGoldArrows, obj)) return;
   Log::Info("Stone/Gold picked up. Count: {}/2", 2 - stoneGoldArrows.size());
-  if (!stoneGoldArrows.empty()) return;
+  if (stoneGoldArrows.empty()) StoneGoldOrdered();
+}
+
+void Tutorial_01::StoneGoldOrdered() {
   EndStep();
   HideHint();
   Log::Info("Both stone and gold collected, starting bush phase with delay...");
@@ -85,22 +95,30 @@ void Tutorial_01::StoneGold_AddedInOrder(BaseInObject* obj) {
 
 void Tutorial_01::StartBushPhase() {
   Log::Info("StartBushPhase called");
-  BaseInObject* first = Nearest("obst_bush01");
-  BaseInObject* second = Nearest("obst_bush01", {first});
-  if (!second) return Log::Error("{} bush not found!", first ? "Second" : "First");
-  Log::Info("Found bushes: {}, {}", first->Object().Name(), second->Object().Name());
-  for (BaseInObject* bush : {first, second}) {
-    bushArrows[bush] = PointAt(bush, LeftBot);
+  if (bushes.size() < 2) return Log::Error("{} bush not found!", bushes.empty() ? "First" : "Second");
+  bushes.resize(2);
+  Log::Info("Found bushes: {}, {}", bushes[0]->Object().Name(), bushes[1]->Object().Name());
+  // A bush that a quick player has cleared or ordered already needs no arrow.
+  for (BaseInObject* bush : bushes) {
+    if (!Alive(bush)) {
+      ++bushesCleared;
+      continue;
+    }
+    if (!AlreadyOrdered(bush)) bushArrows[bush] = PointAt(bush, LeftBot);
     Listen(bush->OnDestroyed, &Tutorial_01::BushOnDestroyed_Phase4);
   }
-  ShowHint("hint_1_4", kUsualPlace);
+  if (bushesCleared == 2) return BushesCleared();
+  if (!bushArrows.empty()) ShowHint("hint_1_4", kUsualPlace);
   Listen(Orders(), &Tutorial_01::Bush_AddedInOrder);
   Log::Info("Bush phase setup complete - arrows shown and hint displayed");
 }
 
 void Tutorial_01::BushOnDestroyed_Phase4() {
   Log::Info("Bush cleared. Count: {}", ++bushesCleared);
-  if (bushesCleared < 2) return;
+  if (bushesCleared == 2) BushesCleared();
+}
+
+void Tutorial_01::BushesCleared() {
   Log::Info("Both bushes cleared, starting swamp phase...");
   EndStep();
   HideArrowsAndHint();
@@ -109,10 +127,13 @@ void Tutorial_01::BushOnDestroyed_Phase4() {
 
 void Tutorial_01::HandleSawmill() {
   auto& sawmill = First("sawmill")->Object().Require<BuildObject>();
+  // A quick player may have built it, or ordered it, already.
+  if (!sawmill.CanUpgrade()) return OnSawmillUpgrade();
+  Listen(sawmill.OnSuccessUpgrade, &Tutorial_01::OnSawmillUpgrade);
+  if (AlreadyOrdered(&sawmill)) return;
   PointAt(&sawmill, LeftBot);
   ShowHint("hint_1_5", kUsualPlace);
   Listen(Orders(), &Tutorial_01::OnSawmillAddedInOrder);
-  Listen(sawmill.OnSuccessUpgrade, &Tutorial_01::OnSawmillUpgrade);
 }
 
 void Tutorial_01::OnSawmillAddedInOrder() { HideArrowsAndHint(); }
@@ -121,6 +142,7 @@ void Tutorial_01::OnSawmillUpgrade() {
   EndStep();
   HideArrowsAndHint();
   if (!targetSwamp) return Log::Error("Swamp not found!");
+  if (AlreadyOrdered(targetSwamp)) return StopTutorial();
   Listen(targetSwamp->OnBecameAvailable, &Tutorial_01::TargetSwampOnOnBecameAvailable);
 }
 

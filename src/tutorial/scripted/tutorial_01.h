@@ -20,9 +20,11 @@ class Tutorial_01 : public BaseTutorial {
   void Obst_Wood02_AddedInOrder();
   void OnArriveHomeObstWood2();
   void StoneGold_AddedInOrder(BaseInObject* obj);
+  void StoneGoldOrdered();
   void StartBushPhase();
   void Bush_AddedInOrder(BaseInObject* obj) { TakeArrow(bushArrows, obj); }
   void BushOnDestroyed_Phase4();
+  void BushesCleared();
   void HandleSawmill();
   void OnSawmillAddedInOrder();
   void OnSawmillUpgrade();
@@ -34,5 +36,8 @@ class Tutorial_01 : public BaseTutorial {
   BaseInObject* obstwood = nullptr;
   BaseInObject* gold2 = nullptr;
   BaseInObject* targetSwamp = nullptr;
+  BaseInObject* stone = nullptr;
+  BaseInObject* gold = nullptr;
+  Objects bushes;
   int bushesCleared = 0;
 };

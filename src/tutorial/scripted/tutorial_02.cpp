@@ -34,7 +34,7 @@ void Tutorial_02::OnTreeCollecled(BaseInObject* obj) {
   if (obj != tree) return;
   Log::Info("subscribed to OnBecameAvailable");
   Listen(firepit->OnBecameAvailable, &Tutorial_02::FirepitOnOnBecameAvailable);
-  if (firepit->Clickable) FirepitOnOnBecameAvailable();
+  if (firepit->Clickable || AlreadyOrdered(firepit)) FirepitOnOnBecameAvailable();
 }
 
 void Tutorial_02::FirepitOnOnBecameAvailable() {
@@ -43,9 +43,10 @@ void Tutorial_02::FirepitOnOnBecameAvailable() {
 }
 
 void Tutorial_02::CheckFirepit() {
-  if (!firePitIsEnoughResources_ || !firePitIsAvailable_) return;
-  // A quick player has lit it already.
-  if (!Alive(firepit)) return OnFirepitPressed(firepit);
+  if (!firePitIsAvailable_) return;
+  // A quick player has ordered it, or lit it, already.
+  if (AlreadyOrdered(firepit)) return OnFirepitPressed(firepit);
+  if (!firePitIsEnoughResources_) return;
   Introduce(firepit, "hint_2_1");
   Listen(Orders(), &Tutorial_02::OnFirepitPressed);
 }
@@ -54,7 +55,7 @@ void Tutorial_02::OnFirepitPressed(BaseInObject* obj) {
   if (!Obeyed(obj, firepit)) return;
   camp = GameManager::I().campObject();
   // Steps that the player has taken out of turn are passed over.
-  if (!camp->CanBeUsed()) return OnCampAddedToOrder(camp);
+  if (!camp->CanBeUsed() || AlreadyOrdered(camp)) return OnCampAddedToOrder(camp);
   Listen(camp->OnBecameAvailable, &Tutorial_02::CampObjectOnOnBecameAvailable);
 }
 
@@ -66,7 +67,7 @@ void Tutorial_02::CampObjectOnOnBecameAvailable(BaseInObject* obj) {
 void Tutorial_02::OnCampAddedToOrder(BaseInObject* obj) {
   if (!Obeyed(obj, camp)) return;
   sawmill = Nearest("Sawmill01");
-  if (!sawmill) return OnSawmillAddedToOrder(sawmill);
+  if (!sawmill || AlreadyOrdered(sawmill)) return OnSawmillAddedToOrder(sawmill);
   Listen(sawmill->OnBecameAvailable, &Tutorial_02::ShowSawmillHint);
 }
 

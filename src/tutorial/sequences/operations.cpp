@@ -41,10 +41,11 @@ void Read(const Data& data, std::unique_ptr<TutorialOperationBase>& operation) {
 void TutorialShowHintOperation::Describe(Fields& fields) {
   TutorialOperationBase::Describe(fields);
   FIELDS(localizationId_, timeClose_, durationShow_, isSkippable_, noSkipSeconds_, skipAfter_, anchorMin_,
-         anchorMax_, posY_);
+         anchorMax_, posY_, about_);
 }
 
 void TutorialShowHintOperation::Initialize() {
+  aboutObjects_ = Finder::FindObjectsByPositions(about_);
   Base->Object().Require<ClickableScreenButton>().onClick.Subscribe(
       this, &TutorialShowHintOperation::OnClickScreen);
 }
@@ -63,6 +64,11 @@ void TutorialShowHintOperation::Show() {
 }
 
 void TutorialShowHintOperation::ExecuteProcess() {
+  if (!hintWasShowed_ && !aboutObjects_.empty() &&
+      std::ranges::all_of(aboutObjects_, &BaseTutorial::AlreadyOrdered)) {
+    IsCompleted = true;
+    return;
+  }
   if (!std::exchange(hintWasShowed_, true)) Show();
   IsCompleted = !isSkippable_ || isSkipped_;
   if (isSkippable_ && isSkipped_) BaseTutorial::HideHint();

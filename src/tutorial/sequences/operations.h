@@ -50,6 +50,10 @@ class TutorialShowHintOperation : public TutorialOperationBase {
   float noSkipSeconds_ = 0, skipAfter_ = 0;
   Vec2 anchorMin_{0.5f, 0.3f}, anchorMax_{0.5f, 0.3f};
   float posY_ = -90;
+  // Where the things stand that the hint asks for. When all of them are ordered or gone by the time it would
+  // show, it is passed over: obeying it would take an order back.
+  TutorialFindService::Places about_;
+  TutorialFindService::Objects aboutObjects_;
 
   bool hintWasShowed_ = false, isCanSkip_ = false, isSkipped_ = false;
 };
