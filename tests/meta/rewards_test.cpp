@@ -119,6 +119,16 @@ TEST_F(Rewards, TheFirstSpinWinsAndThenFourOfEveryTenInAVisit) {
 
 // Points for more than the next star at once: the bonus is told at once, the bar grows to what is left over,
 // then fills, and one star flies.
+TEST_F(Rewards, TheForgeHintsButtonStandsOnItsScroll) {
+  Visit(kSlots);
+  player.Reach("PanelSlotsHint/Ok");
+  const Rect scroll = Player::FindAll("PanelSlotsHint").at(0)->WorldRect();
+  const Rect ok = Player::FindAll("PanelSlotsHint/Ok").at(0)->WorldRect();
+  // The sheet lies 32 units inside the scroll's upper and lower edges, and between rollers 64 units wide.
+  const Rect sheet{scroll.min + Vec2(64, 32), scroll.max - Vec2(64, 32)};
+  EXPECT_TRUE(sheet.Contains(ok.min) && sheet.Contains(ok.max));
+}
+
 TEST_F(Rewards, AToolTrackTellsItsBonusAtOnceAndGrowsBeforeItsStarFlies) {
   Visit(kSlots);
   const SceneObject& track = *Player::FindAll("Axe").at(0);
