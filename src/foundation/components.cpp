@@ -12,5 +12,5 @@ void RegisterFoundationComponents(ComponentRegistry& registry) {
   registry.Add<ObjectPool>();
   registry.Add<FadeManager, ZMT_WindowManager, ZMT_UGUIWindow, ZMT_Panel, ZMT_WindowClipScenario>();
   registry.Add<Scaller, TweenSpriteAlpha, RawImageOffsetMover, EffectSpike, RenderBackground>();
-  registry.Add<UIRaycastUtils, CameraRepeater, WindowsSetTitle, Sound>();
+  registry.Add<UIRaycastUtils, CameraRepeater, WindowsSetTitle, Sound, HiddenUnderWindows>();
 }

@@ -57,7 +57,7 @@ std::string VideoGuidesController::LevelFolder() const {
 
 void VideoGuidesController::LoadLevel(int levelNumber) {
   if (std::exchange(_levelNumber, levelNumber) == levelNumber) return;
-  isExistsVideo_ = false;
+  isExistsVideo_ = lacksVideo_ = false;
   StartRoutine(LoadGuide());
 }
 
@@ -72,6 +72,7 @@ void VideoGuidesController::TryLoadLocalVideo() {
 
 Routine VideoGuidesController::LoadVideo() {
   isExistsVideo_ = co_await _videoLoader->LoadAsync(LevelFolder());
+  lacksVideo_ = !isExistsVideo_;
   Report(isExistsVideo_);
 }
 

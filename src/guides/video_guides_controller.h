@@ -44,6 +44,8 @@ class VideoGuidesController : public Component {
   void OpenYoutubeVideo();
 
   bool IsExistsVideo() const { return isExistsVideo_; }
+  // A look for the level's video has found none.
+  bool LacksVideo() const { return lacksVideo_; }
   bool UsesLocalVideo() const { return runtimeConfig && runtimeConfig->UseLocalVideo; }
   bool IsNeedShowYoutube() const { return !runtimeConfig || runtimeConfig->UseYoutubeUrls; }
   // Of the walkthrough pages; empty when there are none.
@@ -65,6 +67,7 @@ class VideoGuidesController : public Component {
   // Hidden while the video plays.
   std::vector<SceneObject*> _disabledObjects;
   bool isExistsVideo_ = false;
+  bool lacksVideo_ = false;
   std::optional<Config> runtimeConfig;
   std::optional<Guide> _selectedGuide;
   int _levelNumber = 0;

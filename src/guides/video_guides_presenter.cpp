@@ -1,8 +1,11 @@
 #include "guides/video_guides_presenter.h"
 
+#include "data/text/localization_item.h"
+
 void VideoGuidesPresenter::Describe(Fields& fields) {
   FIELDS(_useTabs, _disableButtons, _showLooks, _hideLooks, _tabLooks, _youtubeCanvas);
   FIELDS(_showButton, _hideButton, _youtubeIconButton, _loadingPanel, _position, _controller);
+  FIELDS(_stoppedCaption, _stoppedText, _missingText);
 }
 
 void VideoGuidesPresenter::OnCreate() {
@@ -21,6 +24,7 @@ void VideoGuidesPresenter::ShowView(bool started) {
   } else {
     _youtubeCanvas->SetPosition(kOffScreen);
     _loadingPanel->SetActive(false);
+    _stoppedCaption->SetStringId(_controller->LacksVideo() ? _missingText : _stoppedText);
   }
   ShowButton(*_showButton, _showLooks, started);
   ShowButton(*_hideButton, _hideLooks, !started);

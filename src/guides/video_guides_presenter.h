@@ -4,6 +4,8 @@
 #include "guides/video_guides_controller.h"
 #include "platform/ui/button.h"
 
+class LocalizationItem;
+
 // Gives the video guide's window the look that suits the state of its video.
 class VideoGuidesPresenter : public Component {
  public:
@@ -24,6 +26,9 @@ class VideoGuidesPresenter : public Component {
   Button* _hideButton = nullptr;
   Button* _youtubeIconButton = nullptr;
   SceneObject* _loadingPanel = nullptr;
+  // Says, while no video plays, whether the level has one.
+  LocalizationItem* _stoppedCaption = nullptr;
+  std::string _stoppedText, _missingText;
   // Where the video stands when it is shown.
   SceneObject* _position = nullptr;
   VideoGuidesController* _controller = nullptr;

@@ -6,6 +6,7 @@
 #include "data/user_data.h"
 #include "meta/menu/menu_manager.h"
 #include "meta/trophies/award_screen_manager.h"
+#include "platform/anim/particles.h"
 #include "platform/gfx/display.h"
 #include "platform/io/preferences.h"
 #include "platform/scene/scenes.h"
@@ -154,6 +155,31 @@ TEST_F(MenuTest, TheSignsComeInClearOfTheCopyrightAndRestInView) {
       const Rect board = Player::FindAll(sign).at(0)->WorldRect();
       EXPECT_TRUE(view.Contains(board.min) && view.Contains(board.max)) << sign;
     }
+  }
+}
+
+TEST_F(MenuTest, ThePlayingTunesNotesStayOnItsTile) {
+  WaitForPlayer();
+  Open("Soundtracks");
+  for (const char* name : {"Track2", "Track5"}) {
+    player.Tap(name);
+    const SceneObject& track = *Player::FindAll(name).at(0);
+    const Rect tile = track.WorldRect();
+    int seen = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+      player.Frames();
+      for (const Particles* notes : track.GetAllBelow<Particles>()) {
+        const Vec2 shape = notes->sprite.Size() / notes->sprite.Size().x;
+        for (const Particles::Particle& note : notes->Living()) {
+          const Affine& space = notes->Object().ToWorld();
+          const Vec2 half = shape * note.size / 2.0f;
+          const Vec2 low = space * (note.position - half), high = space * (note.position + half);
+          EXPECT_TRUE(tile.Contains(low) && tile.Contains(high)) << name << ", frame " << frame;
+          ++seen;
+        }
+      }
+    }
+    EXPECT_GT(seen, 100) << name;
   }
 }
 

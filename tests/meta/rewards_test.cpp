@@ -1,12 +1,15 @@
 #include "data/saves/player_profile_manager.h"
 #include "data/user_data.h"
+#include "foundation/windows/window_manager.h"
 #include "hud/boosters/game_bonus_element.h"
 #include "hud/boosters/game_bonuses_ui_manager.h"
 #include "level/game_manager.h"
 #include "meta/chest/game_bonuses_inventory_service.h"
 #include "meta/slots/slot_prize_progress_item.h"
 #include "meta/slots/slots_manager.h"
+#include "platform/gfx/display.h"
 #include "platform/gfx/sprite.h"
+#include "platform/gfx/stage.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -116,6 +119,16 @@ TEST_F(Rewards, TheFirstSpinWinsAndThenFourOfEveryTenInAVisit) {
 
 // Points for more than the next star at once: the bonus is told at once, the bar grows to what is left over,
 // then fills, and one star flies.
+TEST_F(Rewards, TheForgeHintsButtonStandsOnItsScroll) {
+  Visit(kSlots);
+  player.Reach("PanelSlotsHint/Ok");
+  const Rect scroll = Player::FindAll("PanelSlotsHint").at(0)->WorldRect();
+  const Rect ok = Player::FindAll("PanelSlotsHint/Ok").at(0)->WorldRect();
+  // The sheet lies 32 units inside the scroll's upper and lower edges, and between rollers 64 units wide.
+  const Rect sheet{scroll.min + Vec2(64, 32), scroll.max - Vec2(64, 32)};
+  EXPECT_TRUE(sheet.Contains(ok.min) && sheet.Contains(ok.max));
+}
+
 TEST_F(Rewards, AToolTrackTellsItsBonusAtOnceAndGrowsBeforeItsStarFlies) {
   Visit(kSlots);
   const SceneObject& track = *Player::FindAll("Axe").at(0);
@@ -366,6 +379,35 @@ TEST_F(Rewards, TheTakePrizeHintShowsOnceAndOnlyWithTutorials) {
     EXPECT_EQ(Shown("PanelTakePrizeHint"), tutorials && first);
     EXPECT_EQ(UserData::I().TakePrizeHintShowed(), tutorials);
     first = first && !tutorials;
+  }
+}
+
+// The map's hints stand clear of every pin and comics book in view and of the map's own buttons, in the
+// narrowest and the widest window.
+TEST_F(Rewards, TheMapsHintsLeaveThePinsInSight) {
+  UserData::I().SetComicsStatus(1, true);
+  for (const char* size : {"1024x768", "1920x1080", "2560x1080"}) {
+    player.Resize(size);
+    Visit(kMap);
+    const Rect view = Service<Display>().View();
+    for (const char* hint : {"PanelTakePrizeHint", "PanelOpenEquipment"}) {
+      ZMT_WindowManager::I().OpenModal(hint);
+      player.Pass(1);
+      const SceneObject& panel = *Player::FindAll(hint).at(0);
+      const Rect covered = Stage::ToScreen(panel) * panel.LocalRect();
+      EXPECT_TRUE(view.Contains(covered.min) && view.Contains(covered.max)) << size << " " << hint;
+      std::vector<const SceneObject*> marks;
+      for (const SceneObject* disc : Player::FindAll("Disc")) marks.push_back(disc);
+      for (const SceneObject* book : Player::FindAll("Book")) marks.push_back(book->Parent());
+      for (const char* button : {"Slots", "Bag", "StarChest"}) marks.push_back(Player::FindAll(button).at(0));
+      for (const SceneObject* mark : marks) {
+        const Rect area = Stage::ToScreen(*mark) * mark->LocalRect();
+        const std::string& name = mark->Name() == "Disc" ? mark->Parent()->Name() : mark->Name();
+        if (view.Overlaps(area)) EXPECT_FALSE(covered.Overlaps(area)) << size << " " << hint << " " << name;
+      }
+      ZMT_WindowManager::I().Close(hint);
+      player.Pass(1);
+    }
   }
 }
 

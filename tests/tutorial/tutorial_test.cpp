@@ -4,6 +4,7 @@
 #include "objects/gates/button_object.h"
 #include "objects/gates/gate_object.h"
 #include "platform/scene/time.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "playtest/hint_watcher.h"
 #include "playtest/lessons.h"
@@ -249,6 +250,27 @@ TEST_F(TutorialTest, TheHintBoxLeavesRoomAroundItsTextAndWrapsALongOne) {
   const auto [longBox, longText] = widths("hint_1_3");
   EXPECT_GT(longText + 300, 1300);
   EXPECT_LE(longBox, 1300) << "it stays clear of the screen's edges";
+}
+
+TEST_F(TutorialTest, TheHintGivesWayToAWindowOverIt) {
+  // How strongly it is drawn, through every group above it.
+  const auto seen = [](const SceneObject& object) {
+    float alpha = 1;
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+      if (const auto* group = at->Get<CanvasGroup>()) alpha *= group->alpha;
+    }
+    return alpha;
+  };
+  Drive(R"([{"actions": [{"operation": {"type": "ShowHint", "localizationId": "hint_1_3"}}]}])");
+  player.Pass(1);
+  const SceneObject& box = *Player::FindAll("PanelHint").at(0);
+  EXPECT_FLOAT_EQ(seen(box), 1);
+  player.Tap("Pause");
+  player.Reach("PanelPause/Continue");
+  EXPECT_FLOAT_EQ(seen(box), 0);
+  player.Tap("PanelPause/Continue");
+  player.Pass(1);
+  EXPECT_FLOAT_EQ(seen(box), 1);
 }
 
 TEST_F(TutorialTest, ActionsWaitForTheirConditionsWhileOthersGoAhead) {

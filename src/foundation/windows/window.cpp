@@ -128,6 +128,21 @@ void ShadowController::Follow() {
   if (NeedCheck && TargetCanvasGroup) Object().Require<CanvasGroup>().alpha = TargetCanvasGroup->alpha;
 }
 
+void HiddenUnderWindows::OnLateUpdate() {
+  const uint64_t version = World::I().TreeVersion();
+  if (std::exchange(treeVersion_, version) != version) {
+    shadows_.clear();
+    for (const ShadowController* shadow : World::I().FindAll<ShadowController>()) {
+      if (const auto* group = shadow->Object().Get<CanvasGroup>()) shadows_.push_back(group);
+    }
+  }
+  float covered = 0;
+  for (const CanvasGroup* group : shadows_) {
+    if (group->Object().IsActive()) covered = std::max(covered, group->alpha);
+  }
+  Object().Require<CanvasGroup>().alpha = 1 - covered;
+}
+
 void ZMT_Panel::Describe(Fields& fields) {
   OPTIONAL_FIELDS(title, windowPanel);
   ACTION(OnButtonCancelClick);

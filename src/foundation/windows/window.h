@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/scene/template.h"
 
@@ -92,6 +93,17 @@ class ShadowController : public Component {
 
   bool NeedCheck = false;
   CanvasGroup* TargetCanvasGroup = nullptr;
+};
+
+// Fades out what lies below it while a modal window is shown, as that window's shadow fades in, so that
+// nothing peeks out from behind the window. Its object needs a CanvasGroup.
+class HiddenUnderWindows : public Component {
+ public:
+  void OnLateUpdate() override;
+
+ private:
+  std::vector<const CanvasGroup*> shadows_;
+  uint64_t treeVersion_ = 0;
 };
 
 // Lets the buttons of a panel close it and open others.
