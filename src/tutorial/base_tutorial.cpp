@@ -7,6 +7,8 @@
 #include "level/overseer_controller.h"
 #include "objects/buildings/camp_object.h"
 #include "platform/anim/tween_components.h"
+#include "platform/gfx/camera.h"
+#include "platform/gfx/display.h"
 #include "shell/dialogs/dialogs.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -79,8 +81,32 @@ Vec2 BaseTutorial::GetArrowPosition(Vec2 position, ArrowSide side, float distanc
 
 float BaseTutorial::GetArrowAngle(ArrowSide side) { return StanceOf(side).angle; }
 
+namespace {
+
+// An arrow over a thing near the top of the view would reach into the band of the clock and its stars; there
+// it points at the thing from below instead.
+ArrowSide ClearOfClock(SceneObject& arrow, Vec2 position, ArrowSide side, float reach) {
+  constexpr float kClockBand = 200;
+  ArrowSide below = side;
+  if (side == ArrowSide::Top) below = ArrowSide::Bot;
+  if (side == ArrowSide::LeftTop) below = ArrowSide::LeftBot;
+  if (side == ArrowSide::RightTop) below = ArrowSide::RightBot;
+  const SceneObject* pointer = arrow.Find("Pointer");
+  if (below == side || !pointer) return side;
+  // Where the arrow would stand at the top of its bob.
+  arrow.SetPosition(position + StanceOf(side).offset * reach);
+  arrow.SetRotation(StanceOf(side).angle);
+  const Rect shown = Camera::WorldToScreen() * pointer->WorldRect();
+  return shown.max.y > Service<Display>().ViewSize().y / 2 - kClockBand ? below : side;
+}
+
+}  // namespace
+
 SceneObject* BaseTutorial::MoveArrow(Vec2 position, ArrowSide side, float distance, float moveDistance) {
-  return isOn ? Place(TutorialManager::I().GetFreeArrow(), position, side, distance, moveDistance) : nullptr;
+  if (!isOn) return nullptr;
+  SceneObject& arrow = TutorialManager::I().GetFreeArrow();
+  return Place(arrow, position, ClearOfClock(arrow, position, side, distance + moveDistance), distance,
+               moveDistance);
 }
 
 SceneObject* BaseTutorial::MoveArrowUI(Vec2 position, Vec2 minAnchor, Vec2 maxAnchor, ArrowSide side,

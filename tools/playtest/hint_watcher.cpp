@@ -8,6 +8,7 @@
 #include "platform/anim/tween_components.h"
 #include "platform/gfx/stage.h"
 #include "platform/ui/text.h"
+#include "playtest/level_checks.h"
 #include "shell/dialogs/dialogs.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -50,10 +51,19 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kAsksFor = {
 // The edges of the box and of an arrow are transparent.
 constexpr float kSlack = 30;
 
-bool Covers(const SceneObject& box, const SceneObject& object, const Rect& area) {
-  const Rect a = Stage::ToScreen(box) * box.LocalRect(), b = Stage::ToScreen(object) * area;
+bool Covers(const Rect& a, const Rect& b, float slack = kSlack) {
   const Vec2 shared = glm::min(a.max, b.max) - glm::max(a.min, b.min);
-  return shared.x > kSlack && shared.y > kSlack;
+  return shared.x > slack && shared.y > slack;
+}
+
+bool Covers(const SceneObject& box, const SceneObject& object, const Rect& area) {
+  return Covers(Stage::ToScreen(box) * box.LocalRect(), Stage::ToScreen(object) * area);
+}
+
+// An arrow may touch a panel of the HUD, but not lie on it.
+bool Touches(const Rect& area, const SceneObject& arrow) {
+  constexpr float kTouch = 8;
+  return Covers(area, Stage::ToScreen(arrow) * arrow.LocalRect(), kTouch);
 }
 
 }  // namespace
@@ -107,6 +117,15 @@ void HintWatcher::CheckPlace(const SceneObject& box) {
   for (const BaseInObject* target : Targets())
     if (Covers(box, target->Object(), target->Object().Require<HitShape>().Bounds()))
       faults_.push_back(shown_ + " covers " + target->Object().Name());
+  // An arrow in the level never lies under the clock, the task box or the buttons along the top. (Arrows may
+  // point at the jars of the lower strip.)
+  for (const SceneObject* arrow : TutorialManager::I().Arrows()) {
+    if (!Alive(arrow) || !arrow->IsActive()) continue;
+    const SceneObject& pointer = *arrow->Find("Pointer");
+    for (const auto& [panel, covered] : HudPanels())
+      if (covered.min.y > 0 && Touches(covered, pointer))
+        faults_.push_back(fmt::format("an arrow of {} lies under the {}", shown_, panel));
+  }
 }
 
 bool HintWatcher::PassedOver(const std::string& key, size_t hintsBefore) const {

@@ -52,20 +52,6 @@ Rect Shown(const SceneObject& panel) {
   return shown;
 }
 
-// What the HUD covers in the window as it is: its panels, and those that a strip along an edge holds.
-Areas HudPanels() {
-  Areas panels;
-  const auto add = [&](const SceneObject& panel) {
-    if (panel.IsActive() && Area(panel.LocalRect()) > 0) panels.emplace_back(panel.Name(), Shown(panel));
-  };
-  for (const SceneObject* panel : Player::FindAll("CanvasUI/Safe").at(0)->Children()) {
-    add(*panel);
-    if (panel->IsActive() && Area(panel->LocalRect()) == 0)
-      for (const SceneObject* part : panel->Children()) add(*part);
-  }
-  return panels;
-}
-
 // The things to tap, as the window shows them, and when asked the arrows over buildings that tell of an
 // upgrade.
 Areas Tappable(const levels::Source& source, bool arrows) {
@@ -152,6 +138,20 @@ void CheckEveryKindIsUsed(const std::map<int, levels::Source>& sources) {
 }
 
 }  // namespace
+
+// What the HUD covers in the window as it is: its panels, and those that a strip along an edge holds.
+std::vector<std::pair<std::string, Rect>> HudPanels() {
+  std::vector<std::pair<std::string, Rect>> panels;
+  const auto add = [&](const SceneObject& panel) {
+    if (panel.IsActive() && Area(panel.LocalRect()) > 0) panels.emplace_back(panel.Name(), Shown(panel));
+  };
+  for (const SceneObject* panel : Player::FindAll("CanvasUI/Safe").at(0)->Children()) {
+    add(*panel);
+    if (panel->IsActive() && Area(panel->LocalRect()) == 0)
+      for (const SceneObject* part : panel->Children()) add(*part);
+  }
+  return panels;
+}
 
 void CheckLevelInPlay(Player& player, const levels::Source& source) {
   // The narrowest window, and the widest, with the view of the start.

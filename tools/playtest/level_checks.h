@@ -3,6 +3,10 @@
 #include "level_source/source.h"
 #include "playtest/player.h"
 
+// What the HUD covers in the window as it is: its panels, and those that a strip along an edge holds, each
+// with the box around all that it shows (the stars that hang below the clock too).
+std::vector<std::pair<std::string, Rect>> HudPanels();
+
 // These log an error for each fault that they find.
 
 // Of a level that has just started: nothing to tap, nor an upgrade arrow, lies under the HUD of a 4:3 or a
