@@ -83,21 +83,39 @@ float BaseTutorial::GetArrowAngle(ArrowSide side) { return StanceOf(side).angle;
 
 namespace {
 
-// An arrow over a thing near the top of the view would reach into the band of the clock and its stars; there
-// it points at the thing from below instead.
-ArrowSide ClearOfClock(SceneObject& arrow, Vec2 position, ArrowSide side, float reach) {
-  constexpr float kClockBand = 200;
-  ArrowSide below = side;
-  if (side == ArrowSide::Top) below = ArrowSide::Bot;
-  if (side == ArrowSide::LeftTop) below = ArrowSide::LeftBot;
-  if (side == ArrowSide::RightTop) below = ArrowSide::RightBot;
+// The other side of the thing, up or down.
+ArrowSide Mirrored(ArrowSide side) {
+  switch (side) {
+    case ArrowSide::Top:
+      return ArrowSide::Bot;
+    case ArrowSide::Bot:
+      return ArrowSide::Top;
+    case ArrowSide::LeftTop:
+      return ArrowSide::LeftBot;
+    case ArrowSide::LeftBot:
+      return ArrowSide::LeftTop;
+    case ArrowSide::RightTop:
+      return ArrowSide::RightBot;
+    case ArrowSide::RightBot:
+      return ArrowSide::RightTop;
+    default:
+      return side;
+  }
+}
+
+// An arrow over a thing near the top of the view would lie on the clock and its stars, and one under a thing
+// near the bottom on the strip of stock and jars; there it points at the thing from the other side instead.
+ArrowSide ClearOfHud(SceneObject& arrow, Vec2 position, ArrowSide side, float reach) {
+  constexpr float kHudBand = 200;
   const SceneObject* pointer = arrow.Find("Pointer");
-  if (below == side || !pointer) return side;
-  // Where the arrow would stand at the top of its bob.
+  if (Mirrored(side) == side || !pointer) return side;
+  // Where the arrow would stand at the far end of its bob.
   arrow.SetPosition(position + StanceOf(side).offset * reach);
   arrow.SetRotation(StanceOf(side).angle);
   const Rect shown = Camera::WorldToScreen() * pointer->WorldRect();
-  return shown.max.y > Service<Display>().ViewSize().y / 2 - kClockBand ? below : side;
+  const float clear = Service<Display>().ViewSize().y / 2 - kHudBand;
+  const bool up = StanceOf(side).offset.y > 0;
+  return (up ? shown.max.y > clear : shown.min.y < -clear) ? Mirrored(side) : side;
 }
 
 }  // namespace
@@ -105,7 +123,7 @@ ArrowSide ClearOfClock(SceneObject& arrow, Vec2 position, ArrowSide side, float 
 SceneObject* BaseTutorial::MoveArrow(Vec2 position, ArrowSide side, float distance, float moveDistance) {
   if (!isOn) return nullptr;
   SceneObject& arrow = TutorialManager::I().GetFreeArrow();
-  return Place(arrow, position, ClearOfClock(arrow, position, side, distance + moveDistance), distance,
+  return Place(arrow, position, ClearOfHud(arrow, position, side, distance + moveDistance), distance,
                moveDistance);
 }
 

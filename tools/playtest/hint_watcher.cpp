@@ -117,13 +117,12 @@ void HintWatcher::CheckPlace(const SceneObject& box) {
   for (const BaseInObject* target : Targets())
     if (Covers(box, target->Object(), target->Object().Require<HitShape>().Bounds()))
       faults_.push_back(shown_ + " covers " + target->Object().Name());
-  // An arrow in the level never lies under the clock, the task box or the buttons along the top. (Arrows may
-  // point at the jars of the lower strip.)
+  // An arrow in the level never lies under the HUD: the clock, the task box, the buttons, the lower strip.
   for (const SceneObject* arrow : TutorialManager::I().Arrows()) {
     if (!Alive(arrow) || !arrow->IsActive()) continue;
     const SceneObject& pointer = *arrow->Find("Pointer");
     for (const auto& [panel, covered] : HudPanels())
-      if (covered.min.y > 0 && Touches(covered, pointer))
+      if (Touches(covered, pointer))
         faults_.push_back(fmt::format("an arrow of {} lies under the {}", shown_, panel));
   }
 }
