@@ -371,6 +371,36 @@ TEST_F(Rewards, TheBagKeepsItsOrderAndCapsEachKind) {
   EXPECT_EQ(GameBonusesInventoryService(3).Slots(), expected);
 }
 
+// The bag opens as tall as its rows, up to the height its list scrolls in; empty, it has room for its notice.
+TEST_F(Rewards, TheBagOpensAsTallAsItHolds) {
+  const auto opened = [this](int kinds) {
+    GameBonusesInventoryService bag(3);
+    for (int kind = 0; kind < kinds; ++kind) bag.AddAmount(1, static_cast<GameBonus::GameBonusTypes>(kind));
+    Visit(kMap);
+    player.Tap("Inventory/Bag");
+    player.Pass(1);
+    const SceneObject& body = *Player::FindAll("Inventory/Body").at(0);
+    const float height = body.Size().y;
+    // A few rows stand whole inside, over the bottom edge by no more than a margin; more scroll.
+    if (kinds > 0 && kinds < 4) {
+      float lowest = body.WorldRect().max.y;
+      for (const SceneObject* row : Player::FindAll("Held")) {
+        EXPECT_GE(row->WorldRect().min.y, body.WorldRect().min.y) << kinds;
+        lowest = std::min(lowest, row->WorldRect().min.y);
+      }
+      EXPECT_LT(lowest - body.WorldRect().min.y, 60) << kinds;
+    }
+    player.Tap("Inventory/Bag");
+    player.Pass(1);
+    UserData::I().SetGameBonusesInvertorySlots({});
+    return height;
+  };
+  const float empty = opened(0), one = opened(1), two = opened(2), all = opened(GameBonus::kTypeCount);
+  EXPECT_LT(one, two);
+  EXPECT_LT(two, empty);
+  EXPECT_EQ(all, empty);
+}
+
 TEST_F(Rewards, TheTakePrizeHintShowsOnceAndOnlyWithTutorials) {
   bool first = true;
   for (const bool tutorials : {false, true, true}) {

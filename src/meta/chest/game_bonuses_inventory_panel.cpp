@@ -5,6 +5,7 @@
 #include "hud/boosters/game_bonuses_ui_manager.h"
 #include "meta/map/map_manager.h"
 #include "platform/ui/button.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/text.h"
 #include "progress/game_bonuses_manager.h"
 #include "shell/audio_wrapper.h"
@@ -51,10 +52,18 @@ void GameBonusesInventoryPanel::OnStart() {
 void GameBonusesInventoryPanel::OnOpen() {
   _panel->SetActive(true);
   IsAnimated = false;
-  OpenPanel().OnComplete([this] { IsAnimated = true; });
   DestroyViews();
   _emptyNotice->SetActive(true);
   for (const GameBonusInventorySlot& slot : Inventory().Slots()) CreateView(slot);
+  OpenPanel().OnComplete([this] { IsAnimated = true; });
+}
+
+float GameBonusesInventoryPanel::OpenHeight() const {
+  if (_slotsViews.empty()) return _openHeight;
+  constexpr float kBelowRows = 40;
+  LayoutGroup::RebuildBelow(*_viewsContent);
+  const SceneObject& list = *_viewsContent->Parent();
+  return std::min(_openHeight, -list.Position().y + _viewsContent->Size().y + kBelowRows);
 }
 
 void GameBonusesInventoryPanel::OnClose() {

@@ -45,7 +45,10 @@ class GameBonusesInventoryPanel : public Component {
   void OnOpen();
   void OnClose();
   // Both give the change of height, whose end is that of the slide.
-  Tween OpenPanel() { return Slide(_openHeight, _openVerticalPosOffset, 1); }
+  Tween OpenPanel() { return Slide(OpenHeight(), _openVerticalPosOffset, 1); }
+  // As tall as the rows that the list holds, and no taller than `_openHeight`, which also makes room for the
+  // notice of an empty bag.
+  float OpenHeight() const;
   Tween ClosePanel() { return Slide(0, _openBackVerticalPosOffset, 0); }
   Tween Slide(float height, float y, float alpha);
   void MovePanel() { Tweens::MoveY(*_panel, _openHeight, _openDuration); }
