@@ -29,7 +29,9 @@ std::string ShortKey(const Task& task) {
 
 std::string Line(std::string_view key, int target, std::string_view count) {
   std::string text = LocalizationManager::Format(key, target);
-  if (!count.empty()) text += fmt::format(" <color=#011960FF>({})</color>", count);
+  // The count keeps to the last word of the name: a line that must wrap never leaves it alone.
+  constexpr std::string_view kNoBreakSpace = "\u00a0";
+  if (!count.empty()) text += fmt::format("{}<color=#011960FF>({})</color>", kNoBreakSpace, count);
   return text;
 }
 

@@ -67,7 +67,8 @@ TEST_F(HudTest, TasksDoneTogetherAreStruckOutInTurnAndTheSheetShrinks) {
 // A landmark counts its levels: a target of 2 is one tower raised twice, not two towers.
 TEST_F(HudTest, ATaskOnTheLevelsOfOneThingNamesTheLevelOnce) {
   Boot(kRoad + "task act_build_oracle01 2\ntask act_build_tent01\n");
-  EXPECT_EQ(TextAt("Task2").text, "Raise the stargazer's tower to level 2 <color=#011960FF>(0/2)</color>");
+  EXPECT_EQ(TextAt("Task2").text,
+            "Raise the stargazer's tower to level 2\u00a0<color=#011960FF>(0/2)</color>");
   EXPECT_THAT(TextAt("Task3").text, HasSubstr("Enlarge the camp to level 2"));
   // The long line sets the size of the box.
   for (const char* line : {"Task1", "Task3"})
