@@ -77,10 +77,14 @@ Node* OverseerController::CutOffHome(BaseInObject* obj) {
   return nullptr;
 }
 
+bool OverseerController::TapTakesBack(const BaseInObject* obj) const {
+  return obj != handlingObject_ && !orderObjects_.contains(obj) && std::ranges::count(flags_, obj) > 0;
+}
+
 OverseerController::Verdict OverseerController::Judge(BaseInObject* obj) const {
   if (obj == handlingObject_) return Verdict::Ignore;
+  if (TapTakesBack(obj)) return Verdict::Cancel;
   const bool underWay = orderObjects_.contains(obj);
-  if (!underWay && ObjectInOrder(obj)) return Verdict::Cancel;
   const bool hasRoom = obj->MultiplyWorkers ? obj->OrderCounts < obj->MaxMultiplyWorkers : !underWay;
   // One that needs nobody, as a thing without its row of the action table, would stop the queue at its head.
   if (!hasRoom || IsCleared(obj) || !obj->Available || !obj->Clickable || !obj->CanBeUsed() ||

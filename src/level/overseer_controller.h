@@ -26,6 +26,8 @@ class OverseerController : public LocalSingletonBehaviour<OverseerController> {
 
   // Whether it waits in the queue or its characters are at it.
   bool ObjectInOrder(const BaseInObject* obj) const;
+  // Whether a tap on it now would take its order back: it waits in the queue and nobody is sent yet.
+  bool TapTakesBack(const BaseInObject* obj) const;
   void RemoveMeFromOrder(const BaseInObject* obj) { orderObjects_.erase(obj); }
   void OnArriveHome(BaseInObject* obj) { OnArriveHomeEvent(obj); }
   // The orders that still wait for characters.

@@ -147,7 +147,9 @@ SceneObject* BaseTutorial::Place(SceneObject& arrow, Vec2 position, ArrowSide si
 }
 
 SceneObject* BaseTutorial::PointAt(const BaseInObject* object, ArrowSide side) {
-  return MoveArrow(object->Position(), side);
+  SceneObject* arrow = MoveArrow(object->Position(), side);
+  if (arrow) TutorialManager::I().Aim(*arrow, object);
+  return arrow;
 }
 
 void BaseTutorial::HideArrow(SceneObject* arrow) {

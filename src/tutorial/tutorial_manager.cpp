@@ -3,6 +3,8 @@
 #include "data/saves/player_profile_manager.h"
 #include "foundation/resource_manager.h"
 #include "level/game_manager.h"
+#include "level/overseer_controller.h"
+#include "objects/base_in_object.h"
 #include "platform/ui/canvas.h"
 #include "tutorial/base_tutorial.h"
 
@@ -26,6 +28,23 @@ void TutorialManager::LoadTutorial(const std::string& postfix) {
   currentTutorial =
       BaseTutorial::Required(source.Instantiate(&Object()).Get<BaseTutorial>(), "currentTutorial");
   currentTutorial->Attempt([this] { currentTutorial->Launch(); });
+}
+
+SceneObject& TutorialManager::GetFreeArrow() {
+  SceneObject& arrow = TakeFrom(arrows, arrowTemplate, arrowParent);
+  if (targets_.erase(&arrow) > 0) arrow.Find("Pointer")->SetActive(true);
+  return arrow;
+}
+
+void TutorialManager::Aim(SceneObject& arrow, const BaseInObject* target) { targets_[&arrow] = target; }
+
+void TutorialManager::OnLateUpdate() {
+  std::erase_if(targets_, [](const auto& aimed) {
+    const auto& [arrow, target] = aimed;
+    if (!Alive(arrow)) return true;
+    arrow->Find("Pointer")->SetActive(!Alive(target) || !OverseerController::I().TapTakesBack(target));
+    return false;
+  });
 }
 
 SceneObject& TutorialManager::TakeFrom(Pool& pool, const Template& source, SceneObject* parent) {

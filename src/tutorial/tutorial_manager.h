@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "foundation/singleton.h"
 #include "platform/scene/template.h"
 
+class BaseInObject;
 class BaseTutorial;
 class Canvas;
 
@@ -16,6 +18,7 @@ class TutorialManager : public LocalSingletonBehaviour<TutorialManager> {
 
   void Describe(Fields& fields) override;
   void OnStart() override;
+  void OnLateUpdate() override;
 
   // Does nothing when tutorials are switched off, or the level has none.
   void LoadTutorial(int levelNumber);
@@ -23,7 +26,10 @@ class TutorialManager : public LocalSingletonBehaviour<TutorialManager> {
   static bool TutorialsEnabled();
 
   // An arrow is free while it is inactive, as these still are.
-  SceneObject& GetFreeArrow() { return TakeFrom(arrows, arrowTemplate, arrowParent); }
+  SceneObject& GetFreeArrow();
+  // An arrow at a thing steps aside while the thing waits in the queue, since a tap on it then would take the
+  // order back; it comes again if the order is taken back some other way.
+  void Aim(SceneObject& arrow, const BaseInObject* target);
   SceneObject& GetFreeArrowUI() { return TakeFrom(arrowsUI, arrowTemplateUI, arrowParentUI); }
   void HideAllArrow();
   const Pool& Arrows() const { return arrows; }
@@ -41,4 +47,5 @@ class TutorialManager : public LocalSingletonBehaviour<TutorialManager> {
   SceneObject* arrowParent = nullptr;
   SceneObject* arrowParentUI = nullptr;
   Pool arrows, arrowsUI;
+  std::map<SceneObject*, const BaseInObject*> targets_;
 };

@@ -3,6 +3,7 @@
 #include "objects/base_in_object.h"
 #include "objects/gates/button_object.h"
 #include "objects/gates/gate_object.h"
+#include "platform/anim/tween_components.h"
 #include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -306,6 +307,31 @@ TEST_F(TutorialTest, AHintAboutWhatIsOrderedAlreadyIsPassedOver) {
     player.afterFrame = nullptr;
     EXPECT_EQ(shown, !stoneOrdered);
   }
+}
+
+// A second tap on what waits in the queue takes it back, so an arrow there must not invite one.
+TEST_F(TutorialTest, AnArrowStepsAsideWhileItsThingWaitsInTheQueue) {
+  Drive(R"([{"actions": [
+    {"operation": {"type": "MoveArrow", "position": [-800, -150]}},
+    {"operation": {"type": "MoveArrow", "position": [-350, -150]}}]}])");
+  const auto pointerAt = [](float x) {
+    for (const SceneObject* arrow : TutorialManager::I().Arrows())
+      if (arrow->IsActive() && std::abs(arrow->Require<TweenPosition>().from.x - x) < 1)
+        return arrow->Find("Pointer")->IsActive();
+    ADD_FAILURE() << "no arrow at " << x;
+    return false;
+  };
+  level->Take("near");
+  level->Take("other");
+  const BaseInObject* other = LevelPlayer::Find("other");
+  ASSERT_TRUE(OverseerController::I().TapTakesBack(other));
+  player.Pass(0.1f);
+  EXPECT_TRUE(pointerAt(-800)) << "the worker is on his way there";
+  EXPECT_FALSE(pointerAt(-350));
+  level->Tap("other");
+  ASSERT_FALSE(OverseerController::I().ObjectInOrder(other));
+  player.Pass(0.1f);
+  EXPECT_TRUE(pointerAt(-350)) << "taken back, it is asked for again";
 }
 
 TEST_F(TutorialTest, HidingAChosenArrowWaitsUntilThereIsOne) {

@@ -76,16 +76,19 @@ std::vector<std::string> HintWatcher::HintsOf(int level) {
   return keys;
 }
 
+BaseInObject* HintWatcher::TargetOf(const SceneObject& arrow, float reach) {
+  const Vec2 from = arrow.Require<TweenPosition>().from;
+  const auto near = GameManager::I().GetNearestObjects(from, "");
+  BaseInObject* target =
+      *std::ranges::find_if(near, [](const BaseInObject* it) { return it->Object().Get<HitShape>(); });
+  return glm::distance(target->Object().Position(), from) <= reach ? target : nullptr;
+}
+
 std::vector<BaseInObject*> HintWatcher::Targets(float reach) {
   std::vector<BaseInObject*> targets;
-  for (const SceneObject* arrow : TutorialManager::I().Arrows()) {
-    if (!Alive(arrow) || !arrow->IsActive()) continue;
-    const Vec2 from = arrow->Require<TweenPosition>().from;
-    const auto near = GameManager::I().GetNearestObjects(from, "");
-    BaseInObject* target =
-        *std::ranges::find_if(near, [](const BaseInObject* it) { return it->Object().Get<HitShape>(); });
-    if (glm::distance(target->Object().Position(), from) <= reach) targets.push_back(target);
-  }
+  for (const SceneObject* arrow : TutorialManager::I().Arrows())
+    if (Alive(arrow) && arrow->IsActive())
+      if (BaseInObject* target = TargetOf(*arrow, reach)) targets.push_back(target);
   return targets;
 }
 

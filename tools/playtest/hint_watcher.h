@@ -13,6 +13,9 @@ class HintWatcher {
   static std::vector<std::string> HintsOf(int level);
   // The level objects that arrows now point at; with a reach, only those that stand within it of their arrow.
   static std::vector<BaseInObject*> Targets(float reach = std::numeric_limits<float>::infinity());
+  // What a world arrow points at, if it stands within the reach; else null.
+  static BaseInObject* TargetOf(const SceneObject& arrow,
+                                float reach = std::numeric_limits<float>::infinity());
 
   // Takes a picture of each hint, unless the folder is empty. Given the steps that a player takes, it lets a
   // hint be passed over when all it asks for was ordered before a later hint came; a player who waits for the

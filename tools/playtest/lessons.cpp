@@ -24,6 +24,9 @@ const std::set<std::string, std::less<>> kShowsOnly = {"hint_4_4", "hint_6_1", "
 // A careful first try of each of the first levels earns three stars.
 constexpr int kFirstLevels = 3;
 
+// An arrow over an empty spot waits for what is to land there.
+constexpr float kArrowReach = 120;
+
 // Reads each hint as it appears and at once taps what it points at, between the steps of whoever else plays.
 class Newcomer {
  public:
@@ -34,6 +37,7 @@ class Newcomer {
     const auto& panel = ZMT_WindowManager::I().Panel<PanelHint>();
     const std::string key = panel.Object().IsActive() ? panel.Key() : "";
     if (key != std::exchange(shown_, key) && !key.empty()) waiting_.push_back(key);
+    LookForArrowsOverOrders();
     if (tapping_) return;
     tapping_ = true;
     while (!waiting_.empty()) {
@@ -74,11 +78,21 @@ class Newcomer {
  private:
   void Obey(const std::string& key) {
     if (kShowsOnly.contains(key)) return;
-    // An arrow over an empty spot waits for what is to land there.
-    constexpr float kArrowReach = 120;
     for (BaseInObject* target : HintWatcher::Targets(kArrowReach)) TapObject(key, target);
     for (const SceneObject* arrow : TutorialManager::I().ArrowsUI())
       if (Alive(arrow) && arrow->IsActive()) TapBar(*arrow);
+  }
+
+  // A person taps an arrow that still bobs over what he ordered, and so takes the order back.
+  void LookForArrowsOverOrders() {
+    for (const SceneObject* arrow : TutorialManager::I().Arrows()) {
+      if (!Alive(arrow) || !arrow->IsActive() || !arrow->Find("Pointer")->IsActive()) continue;
+      const BaseInObject* target = HintWatcher::TargetOf(*arrow, kArrowReach);
+      if (!target || !OverseerController::I().TapTakesBack(target)) continue;
+      const std::string fault =
+          fmt::format("an arrow of {} stays over {}, which waits in the queue", shown_, IdOf(target));
+      if (std::ranges::count(faults_, fault) == 0) Fault(fault);
+    }
   }
 
   void TapObject(const std::string& key, BaseInObject* target) {

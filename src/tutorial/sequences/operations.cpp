@@ -3,6 +3,7 @@
 #include "foundation/windows/window_manager.h"
 #include "level/overseer_controller.h"
 #include "objects/resources/normal_resource_object.h"
+#include "platform/input/pointer.h"
 #include "shell/dialogs/dialogs.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -84,6 +85,20 @@ void TutorialHideHintOperation::ExecuteProcess() {
   IsCompleted = true;
 }
 
+namespace {
+
+// The thing that stands where an arrow points, at its feet or on it, if any does.
+const BaseInObject* ThingAt(Vec2 position) {
+  constexpr float kNear = 60;
+  const BaseInObject* nearest = Finder::FindObjectByPosition(position);
+  if (!nearest) return nullptr;
+  const Vec2 offset = position - nearest->Position();
+  const auto* shape = nearest->Object().Get<HitShape>();
+  return glm::length(offset) <= kNear || (shape && shape->Hit(offset)) ? nearest : nullptr;
+}
+
+}  // namespace
+
 void TutorialMoveArrowOperation::Describe(Fields& fields) {
   TutorialOperationBase::Describe(fields);
   FIELDS(position_, arrowType_, arrowSide_, isDestructableObject_, useFindRuntime_, objectName_,
@@ -98,9 +113,14 @@ void TutorialMoveArrowOperation::Initialize() {
 }
 
 void TutorialMoveArrowOperation::ExecuteProcess() {
-  if (!arrowInstance_)
+  if (!arrowInstance_) {
     arrowInstance_ = isUIArrow_ ? Base->MoveArrowUI(position_, minAnchor_, maxAnchor_, arrowSide_)
                                 : Base->MoveArrow(position_, arrowSide_);
+    if (!isUIArrow_) aimed_ = ThingAt(position_);
+  }
+  // What is found while the level runs may come later than the arrow.
+  if (targetObject_) aimed_ = targetObject_;
+  if (aimed_ && Alive(arrowInstance_)) TutorialManager::I().Aim(*arrowInstance_, aimed_);
   if (arrowType_ == ArrowType::TargetObject) {
     const bool stands = Alive(targetObject_) && !targetObject_->node->IsFree && targetObject_->Clickable;
     if (!targetObject_ || stands || !Alive(arrowInstance_) || !arrowInstance_->IsActive()) return;

@@ -89,6 +89,8 @@ class TutorialMoveArrowOperation : public TutorialOperationBase {
 
   SceneObject* arrowInstance_ = nullptr;
   BaseInObject* targetObject_ = nullptr;
+  // What the arrow stands at, whether or not it is the operation's target.
+  const BaseInObject* aimed_ = nullptr;
 };
 
 class TutorialHideArrowOperation : public TutorialOperationBase {
