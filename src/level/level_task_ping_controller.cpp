@@ -65,21 +65,43 @@ void LevelTaskPingController::InitPins(const std::string& taskKey) {
   }
 }
 
-SceneObject* LevelTaskPingController::MakePin(const BaseInObject* obj) const {
-  SceneObject& pin =
-      pinPrefab_.Instantiate(GameManager::I().Canvas2D, obj->Object().Position() + obj->OffsetPanelsTop);
+SceneObject* LevelTaskPingController::MakePin(const BaseInObject* obj) {
+  const Vec2 home = obj->Object().Position() + obj->OffsetPanelsTop;
+  SceneObject& pin = pinPrefab_.Instantiate(GameManager::I().Canvas2D, home);
   pin.Require<CanvasGroup>().alpha = 0;
+  pinHomes_[&pin] = home;
   return &pin;
 }
 
+void LevelTaskPingController::OnLateUpdate() {
+  for (const auto& [obj, pin] : usedPins_) Lift(obj, pin);
+  for (const auto& [controller, pin] : buildObjectsUsedPins_) Lift(controller->BaseBuildObject, pin.Pin);
+}
+
+// A pin bobs down to its root, so over a thing whose bar shows it stands on the bar, which it would otherwise
+// hide by turns. It is set only when its place changes, so that what keeps it clear of the HUD may move it.
+void LevelTaskPingController::Lift(const BaseInObject* obj, SceneObject* pin) {
+  if (!Alive(obj) || !Alive(pin)) return;
+  Vec2 home = obj->Object().Position() + obj->OffsetPanelsTop;
+  if (const auto top = obj->ShownBarTop()) home.y = std::max(home.y, *top);
+  Vec2& placed = pinHomes_[pin];
+  if (placed == home) return;
+  placed = home;
+  pin->SetWorldPosition(home);
+}
+
 void LevelTaskPingController::DisablePin(BaseInObject* obj) {
-  if (const auto entry = usedPins_.extract(obj)) entry.mapped()->Destroy();
+  if (const auto entry = usedPins_.extract(obj)) {
+    pinHomes_.erase(entry.mapped());
+    entry.mapped()->Destroy();
+  }
 }
 
 void LevelTaskPingController::DisablePin(BuildObjectController* obj) {
   const auto entry = buildObjectsUsedPins_.find(obj);
   if (entry == buildObjectsUsedPins_.end() || obj->BaseBuildObject->Upgrade + 1 < entry->second.NeedUpgrade)
     return;
+  pinHomes_.erase(entry->second.Pin);
   entry->second.Pin->Destroy();
   buildObjectsUsedPins_.erase(entry);
 }

@@ -17,6 +17,7 @@ struct Level;
 class LevelTaskPingController : public LocalSingletonBehaviour<LevelTaskPingController> {
  public:
   void Describe(Fields& fields) override;
+  void OnLateUpdate() override;
 
   void DoInit(const Level& level);
   void StartPing();
@@ -35,7 +36,8 @@ class LevelTaskPingController : public LocalSingletonBehaviour<LevelTaskPingCont
   };
 
   void InitPins(const std::string& taskKey);
-  SceneObject* MakePin(const BaseInObject* obj) const;
+  SceneObject* MakePin(const BaseInObject* obj);
+  void Lift(const BaseInObject* obj, SceneObject* pin);
   Routine PingWorker();
   Routine PingIteration();
   void ShowPins(float alpha);
@@ -47,4 +49,6 @@ class LevelTaskPingController : public LocalSingletonBehaviour<LevelTaskPingCont
   float fadeInOutDuration_ = 0;
   std::map<BaseInObject*, SceneObject*> usedPins_;
   std::map<BuildObjectController*, BuildObjectPin> buildObjectsUsedPins_;
+  // Where each pin was last set.
+  std::map<const SceneObject*, Vec2> pinHomes_;
 };

@@ -243,6 +243,14 @@ HudBar* BaseInObject::Bar(HudBar*& bar, const Template& prefab) {
 }
 
 HudBar* BaseInObject::WorkBar() { return Bar(workBar_, workbarprefab); }
+
+std::optional<float> BaseInObject::ShownBarTop() const {
+  std::optional<float> top;
+  for (const SceneObject* mark : marks_)
+    if (Alive(mark) && mark->IsActive() && mark->Get<HudBar>())
+      top = std::max(top.value_or(mark->WorldRect().max.y), mark->WorldRect().max.y);
+  return top;
+}
 HudBar* BaseInObject::WorkBar(float duration) { return NeedsBar(duration) ? WorkBar() : nullptr; }
 
 SceneObject* BaseInObject::MakeEffect(const Template& prefab, Vec2 position) {

@@ -36,6 +36,8 @@ class BaseInObject : public Component, public PointerHandler {
  public:
   // Hands a character what the work yields.
   using Handover = std::function<void(ResourceList)>;
+  // The top, in the world, of the highest bar now shown over it; none while no bar shows.
+  std::optional<float> ShownBarTop() const;
 
   void Describe(Fields& fields) override;
   void OnCreate() override;

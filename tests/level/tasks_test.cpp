@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "level/level_task_controller.h"
 #include "objects/base_in_object.h"
 #include "platform/gfx/sprite_renderer.h"
@@ -73,6 +75,25 @@ TEST_F(LevelTest, PinsStandOverWhatATaskStillAsksFor) {
   EXPECT_EQ(Player::FindAll("Marker").size(), 1u);
   level->Take("low");
   EXPECT_TRUE(player.PassUntil([] { return Player::FindAll("Marker").empty(); }, 5));
+}
+
+// A pin bobs down to its root. Over a farm that makes food while it waits for its upgrade, it bobs above the
+// farm's bar instead of across it.
+TEST_F(LevelTest, APinBobsAboveTheBarOfItsThing) {
+  Boot("task act_build_farm02\nupgrades farm 2\nby farm=farm01 -300,180 drop -150,150\n" + kRoad);
+  const BaseInObject* farm = LevelPlayer::Find("farm");
+  const SceneObject& marker = *Player::FindAll("Marker").at(0);
+  level->Begin();
+  ASSERT_TRUE(player.PassUntil([&] { return farm->ShownBarTop().has_value(); }, 10));
+  float clearance = std::numeric_limits<float>::infinity();
+  player.afterFrame = [&] {
+    if (const auto top = farm->ShownBarTop())
+      clearance = std::min(clearance, marker.WorldRect().min.y - *top);
+  };
+  player.Pass(2);
+  player.afterFrame = nullptr;
+  ASSERT_TRUE(Alive(&marker));
+  EXPECT_GE(clearance, 0);
 }
 
 // The strongest glow over an object in the next while, and whether it glows at the end of it.
