@@ -7,6 +7,7 @@
 #include "objects/buildings/build_object_controller.h"
 #include "objects/buildings/camp_object.h"
 #include "objects/buildings/production_build_object.h"
+#include "platform/scene/time.h"
 #include "platform/ui/canvas.h"
 
 namespace {
@@ -79,15 +80,17 @@ void LevelTaskPingController::OnLateUpdate() {
 }
 
 // A pin bobs down to its root, so over a thing whose bar shows it stands on the bar, which it would otherwise
-// hide by turns. It is set only when its place changes, so that what keeps it clear of the HUD may move it.
+// hide by turns; it glides there as the bar comes and goes. It is set only when its place changes, so that
+// what keeps it clear of the HUD may move it.
 void LevelTaskPingController::Lift(const BaseInObject* obj, SceneObject* pin) {
+  constexpr float kGlideSpeed = 300;
   if (!Alive(obj) || !Alive(pin)) return;
   Vec2 home = obj->Object().Position() + obj->OffsetPanelsTop;
   if (const auto top = obj->ShownBarTop()) home.y = std::max(home.y, *top);
   Vec2& placed = pinHomes_[pin];
   if (placed == home) return;
-  placed = home;
-  pin->SetWorldPosition(home);
+  placed = MoveTowards(placed, home, kGlideSpeed * Time::Delta());
+  pin->SetWorldPosition(placed);
 }
 
 void LevelTaskPingController::DisablePin(BaseInObject* obj) {

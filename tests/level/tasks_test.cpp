@@ -85,6 +85,8 @@ TEST_F(LevelTest, APinBobsAboveTheBarOfItsThing) {
   const SceneObject& marker = *Player::FindAll("Marker").at(0);
   level->Begin();
   ASSERT_TRUE(player.PassUntil([&] { return farm->ShownBarTop().has_value(); }, 10));
+  // It glides up as the bar comes.
+  player.Pass(0.5f);
   float clearance = std::numeric_limits<float>::infinity();
   player.afterFrame = [&] {
     if (const auto top = farm->ShownBarTop())
