@@ -69,13 +69,12 @@ bool IsCharacter(Resource::Types type) {
   return type == Worker || type == Duduze || type == Vozer;
 }
 
-// Puts the panel's pivot on the point, or as near as keeps all of it in the view.
-void PlaceWithin(const Rect& view, SceneObject& panel, Vec2 point) {
+// Puts the panel's pivot on the point, at its true size.
+void PlaceAt(SceneObject& panel, Vec2 point) {
   // A panel that is shown for the first time has no captions yet, and so not its true size.
   for (LocalizationItem* caption : panel.GetAllBelow<LocalizationItem>()) caption->Refresh();
   LayoutGroup::RebuildBelow(panel);
-  const Rect own = panel.LocalRect();
-  panel.SetWorldPosition(glm::max(view.min - own.min, glm::min(point, view.max - own.max)));
+  panel.SetWorldPosition(point);
 }
 
 }  // namespace
@@ -84,7 +83,7 @@ void GameGUIManager::Describe(Fields& fields) {
   FIELDS(panelLevelState, panelScore, panelResources, panelPathBlocked, panelActionInfo, panelNoResources,
          panelNeedCredence, starsController, bonusePanel, pauseButton, resourceBar, speedBar, workerBar,
          workBar, popupResourcePrefab, popupScorePrefab, startTipText, gameEndParticles, alsoRetracted_,
-         hudBand_);
+         hudBand_, hintWindow_);
   ACTION(OnClickResourceBonusBar);
   ACTION(OnClickSpeedBonusBar);
   ACTION(OnClickWorkerBonusBar);
@@ -93,6 +92,7 @@ void GameGUIManager::Describe(Fields& fields) {
 }
 
 void GameGUIManager::DoAwake() {
+  keptApart_.Set(Object(), hudBand_, hintWindow_);
   HideStartTipText();
   GameManager& game = GameManager::I();
   game.OnPanelStartClosed.Subscribe(this, &GameGUIManager::ShowStartTipText);
@@ -114,11 +114,13 @@ void GameGUIManager::DoAwake() {
   });
 }
 
-// An object that vanishes under the pointer never hears it leave.
 void GameGUIManager::OnLateUpdate() {
-  if (!described_ || (Alive(described_) && described_->Object().IsActive())) return;
-  described_ = nullptr;
-  HideTooltips();
+  // An object that vanishes under the pointer never hears it leave.
+  if (described_ && (!Alive(described_) || !described_->Object().IsActive())) {
+    described_ = nullptr;
+    HideTooltips();
+  }
+  keptApart_.Arrange();
 }
 
 void GameGUIManager::DoInit() {
@@ -157,7 +159,7 @@ void GameGUIManager::HideRetractablePanels() {
   for (SceneObject* panel : RetractablePanels()) panel->Require<TweenPosition>().PlayReverse();
 }
 
-void GameGUIManager::PlaceBeside(SceneObject& panel, const BaseInObject& obj, float bottomLimit) const {
+void GameGUIManager::PlaceBeside(SceneObject& panel, const BaseInObject& obj, float bottomLimit) {
   const PanelOffsets offsets{obj.OffsetPanelsTop, obj.OffsetPanelsRight, obj.OffsetPanelsBot,
                              obj.OffsetPanelsLeft};
   const Vec2 point = Camera::WorldToScreen(obj.Object().WorldPosition());
@@ -165,18 +167,8 @@ void GameGUIManager::PlaceBeside(SceneObject& panel, const BaseInObject& obj, fl
   const PanelPlace place =
       PlacePanel(point, offsets, view, bottomLimit, view.y / 2 - hudBand_, panel.RectSize().y);
   panel.SetPivot(place.pivot);
-  PlaceWithin(Object().WorldRect(), panel, place.position);
-}
-
-void GameGUIManager::RiseUnderHud(SceneObject& popup) const {
-  const Affine toScreen = Stage::ToScreen(*popup.Parent());
-  float top = toScreen.origin.y;
-  for (const SceneObject* part : popup.Children()) {
-    top = std::max(top, (Stage::ToScreen(*part) * part->LocalRect()).max.y);
-  }
-  top += toScreen.Direction({0, kPopupSeconds * kPopupSpeed}).y;
-  const float highest = Object().RectSize().y / 2 - hudBand_;
-  if (top > highest) popup.SetPosition(popup.Position() + toScreen.Inverse().Direction({0, highest - top}));
+  PlaceAt(panel, place.position);
+  keptApart_.Placed(panel);
 }
 
 void GameGUIManager::ShowActionInfo(const std::string& actionName, const Resources& need,
@@ -264,9 +256,8 @@ void GameGUIManager::OnPathBlocked(BaseInObject* obj) {
   HideNoResourcesPanel();
   const SceneObject& anchor = obj->Pivot && dynamic_cast<EnemyObject*>(obj) ? *obj->Pivot : obj->Object();
   panelPathBlocked->Open();
-  Rect underHud = Object().WorldRect();
-  underHud.max.y -= hudBand_;
-  PlaceWithin(underHud, panelPathBlocked->Object(), Camera::WorldToScreen(anchor.WorldPosition()));
+  PlaceAt(panelPathBlocked->Object(), Camera::WorldToScreen(anchor.WorldPosition()));
+  keptApart_.Placed(panelPathBlocked->Object());
 }
 
 void GameGUIManager::ShowPopupResources(Vec2 pos, const Resources& resourceDelta) {
@@ -278,8 +269,8 @@ Routine GameGUIManager::IEShowPopupResources(Vec2 pos, Resources resourceDelta) 
     if (IsCharacter(entry.Type)) continue;
     auto& popup = popupResourcePrefab.Make<PopupResourceElementGUI>(GameManager::I().Canvas2D, pos);
     popup.Init(entry);
-    RiseUnderHud(popup.Object());
     popup.DoPopUp(kPopupSeconds, kPopupSpeed);
+    keptApart_.Rising(popup);
     co_await Seconds(kPopupInterval);
   }
 }
@@ -287,8 +278,8 @@ Routine GameGUIManager::IEShowPopupResources(Vec2 pos, Resources resourceDelta) 
 void GameGUIManager::ShowPopupScores(Vec2 pos, int value) {
   auto& popup = popupScorePrefab.Make<PopupScoreElementGUI>(GameManager::I().Canvas2D, pos);
   popup.Init(value);
-  RiseUnderHud(popup.Object());
   popup.DoPopUp(kPopupSeconds, kPopupSpeed);
+  keptApart_.Rising(popup);
 }
 
 void GameGUIManager::ShowEndPopupScores(Vec2 from, Vec2 to, int value, std::function<void()> callback) {

@@ -6,6 +6,7 @@
 
 #include "data/resource.h"
 #include "foundation/singleton.h"
+#include "hud/kept_apart.h"
 #include "platform/scene/template.h"
 
 class BaseInObject;
@@ -76,11 +77,12 @@ class GameGUIManager : public LocalSingletonBehaviour<GameGUIManager> {
 
  private:
   std::vector<SceneObject*> RetractablePanels() const;
-  void PlaceBeside(SceneObject& panel, const BaseInObject& obj, float bottomLimit) const;
-  // Starts a rising pop-up low enough that the whole of its rise stays under the HUD's band.
-  void RiseUnderHud(SceneObject& popup) const;
+  void PlaceBeside(SceneObject& panel, const BaseInObject& obj, float bottomLimit);
   // The height of the HUD's band along the top of the screen, which the panels beside objects keep clear of.
   float hudBand_ = 0;
+  // The window of the tutorial's hints, which the panels and pop-ups keep clear of too.
+  std::string hintWindow_;
+  KeptApart keptApart_;
   void HideTooltips();
 
   void OnTimeChanged(float time);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <span>
 
 #include "platform/geometry.h"
 
@@ -19,3 +20,8 @@ struct PanelPlace {
 // would reach above `ceiling` (where the HUD stands) goes below the point too.
 PanelPlace PlacePanel(Vec2 point, const PanelOffsets& offsets, Vec2 view, float bottomLimit,
                       float ceiling = std::numeric_limits<float>::infinity(), float height = 0);
+
+// The one rule by which notices, hints, tooltips and pop-ups keep off each other: the shift that moves `box`
+// the least and leaves it within `area` and at least `gap` clear of each box of `taken`. Where no such place
+// is left, it is the shift to the place that is covered least.
+Vec2 ClearOf(const Rect& box, const Rect& area, std::span<const Rect> taken, float gap);

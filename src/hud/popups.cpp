@@ -3,6 +3,7 @@
 #include "foundation/resource_manager.h"
 #include "foundation/utils.h"
 #include "platform/anim/particles.h"
+#include "platform/gfx/stage.h"
 #include "platform/names.h"
 #include "platform/ui/text.h"
 
@@ -30,17 +31,58 @@ void RisingPopup::Describe(Fields& fields) { FIELDS(countText); }
 
 void RisingPopup::DoPopUp(float lifetime, float speed) {
   StopRoutines();
-  StartRoutine(IEDoPopUp(lifetime, speed));
+  std::tie(start_, age_, lifetime_, speed_) = std::tuple(Object().Position(), 0.0f, lifetime, speed);
+  StartRoutine(IEDoPopUp());
 }
 
-Routine RisingPopup::IEDoPopUp(float lifetime, float speed) {
-  const Vec2 start = Object().Position();
-  for (float age = 0; age < lifetime; age += Time::Delta()) {
-    Object().SetPosition(start + Vec2(0, speed * age));
-    Object().SetScale(GetSinusoid(age / (2 * lifetime)));
+Routine RisingPopup::IEDoPopUp() {
+  for (; age_ < lifetime_; age_ += Time::Delta()) {
+    Object().SetPosition(start_ + Vec2(0, speed_ * age_));
+    Object().SetScale(GetSinusoid(age_ / (2 * lifetime_)));
     co_await NextFrame();
   }
   Object().Destroy();
+}
+
+Rect RisingPopup::Shown() const {
+  Rect shown = Rect::Around(Stage::ToScreen(Object()).origin, Vec2(0));
+  for (const Graphic* part : Object().GetAllBelow<Graphic>()) {
+    if (!part->Object().IsActive()) continue;
+    Rect drawn = part->Object().LocalRect();
+    // A number is as wide as its figures.
+    if (const auto* text = dynamic_cast<const Text*>(part)) {
+      const float spare = drawn.Size().x - text->LinesWidth();
+      const float left = PointOf(text->align).x;
+      drawn = {drawn.min + Vec2(spare * left, 0), drawn.max - Vec2(spare * (1 - left), 0)};
+    }
+    drawn = Stage::ToScreen(part->Object()) * drawn;
+    shown = {glm::min(shown.min, drawn.min), glm::max(shown.max, drawn.max)};
+  }
+  return shown;
+}
+
+// It swells from its middle, so the boxes of its largest and its smallest size hold it all the way.
+Rect RisingPopup::Reach() const {
+  constexpr float kSmallest = 0.675f;
+  const Vec2 origin = Stage::ToScreen(Object()).origin;
+  const float scale = Object().Scale().x;
+  const Rect shown = Shown();
+  Rect reach = shown;
+  for (const float size : {1 / scale, kSmallest / scale}) {
+    const Rect sized{origin + (shown.min - origin) * size, origin + (shown.max - origin) * size};
+    reach = {glm::min(reach.min, sized.min), glm::max(reach.max, sized.max)};
+  }
+  return reach;
+}
+
+float RisingPopup::RiseLeft() const {
+  return Stage::ToScreen(*Object().Parent()).Direction({0, speed_ * std::max(lifetime_ - age_, 0.0f)}).y;
+}
+
+void RisingPopup::Shift(Vec2 by) {
+  const Vec2 local = Stage::ToScreen(*Object().Parent()).Inverse().Direction(by);
+  start_ += local;
+  Object().SetPosition(Object().Position() + local);
 }
 
 void PopupResourceElementGUI::Describe(Fields& fields) {

@@ -31,11 +31,22 @@ class RisingPopup : public Component {
   void DoPopUp(float lifetime, float speed);
   static float GetSinusoid(float t) { return std::sin(3 * t + 0.9f); }
 
+  // What it shows, on the screen: as it is now, and as large as it grows or shrinks on its way.
+  Rect Shown() const;
+  Rect Reach() const;
+  // How far it has still to rise, on the screen.
+  float RiseLeft() const;
+  // Moves the whole of its way by this much on the screen.
+  void Shift(Vec2 by);
+
  protected:
   Text* countText = nullptr;
 
  private:
-  Routine IEDoPopUp(float lifetime, float speed);
+  Routine IEDoPopUp();
+
+  Vec2 start_{0};
+  float age_ = 0, lifetime_ = 0, speed_ = 0;
 };
 
 // A gain or a payment. It removes itself when the kind has no picture.

@@ -31,4 +31,25 @@ TEST(PanelPlacement, APanelStandsOnTheSideThatHasRoom) {
   }
 }
 
+TEST(PanelPlacement, ABoxMovesTheLeastThatLeavesTheOthersClear) {
+  const Rect box{{-50, -20}, {50, 20}}, wide{{-200, 0}, {200, 60}}, below{{-200, -200}, {200, -10}};
+  const Rect area{{-500, -300}, {500, 300}};
+  const struct {
+    const char* what;
+    std::vector<Rect> taken;
+    Rect area;
+    Vec2 expected;
+  } cases[] = {
+      {"nothing in the way", {}, area, {0, 0}},
+      {"the shorter way off, by the gap", {wide}, area, {0, -30}},
+      {"the other way, where that is taken", {wide, below}, area, {0, 90}},
+      {"the area keeps it from the shorter way", {wide}, {{-500, -25}, {500, 300}}, {0, 90}},
+      {"round, where the area holds it at that height", {wide}, {{-500, -25}, {500, 25}}, {-260, 0}},
+      {"into the area", {}, {{-500, -300}, {500, 0}}, {0, -20}},
+      {"nowhere free: stays", {area}, area, {0, 0}},
+  };
+  for (const auto& test : cases)
+    EXPECT_EQ(ClearOf(box, test.area, test.taken, 10), test.expected) << test.what;
+}
+
 }  // namespace

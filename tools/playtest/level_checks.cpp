@@ -2,8 +2,14 @@
 
 #include <typeindex>
 
+#include <ranges>
+
+#include "data/user_data.h"
+#include "foundation/windows/window_manager.h"
 #include "hud/icon_available_upgrade.h"
+#include "hud/popups.h"
 #include "level/game_manager.h"
+#include "level/overseer_controller.h"
 #include "level_source/road_map.h"
 #include "objects/character_home_object.h"
 #include "objects/creatures/enemy_object.h"
@@ -13,8 +19,11 @@
 #include "platform/input/pointer_dispatcher.h"
 #include "platform/scene/template.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "playtest/hint_watcher.h"
 #include "playtest/level_commands.h"
 #include "playtest/level_player.h"
+#include "shell/dialogs/dialogs.h"
 
 namespace {
 
@@ -137,6 +146,34 @@ void CheckEveryKindIsUsed(const std::map<int, levels::Source>& sources) {
       Log::Error("no level uses {}", fmt::join(names, " or "));
 }
 
+// What lies over the level and is to keep off all else of its kind: the hint, the panels beside objects, and
+// the rising pop-ups, each with the box of what it shows.
+Areas NoticesShown() {
+  Areas shown;
+  if (const ZMT_BaseWindow* hint = ZMT_WindowManager::I().GetWindow("PanelHint");
+      hint && hint->Object().IsActive())
+    shown.emplace_back("the hint", Stage::ToScreen(hint->Object()) * hint->Object().LocalRect());
+  for (const char* panel : {"ActionInfo", "NoResources", "NeedCredence", "PathBlocked"})
+    for (const SceneObject* each : Player::FindAll("CanvasUI/" + std::string(panel)))
+      shown.emplace_back(panel, Stage::ToScreen(*each) * each->LocalRect());
+  for (const RisingPopup* popup : World::I().FindAll<RisingPopup>())
+    if (popup->Object().IsActive() && popup->RiseLeft() > 0)
+      shown.emplace_back(fmt::format("the pop-up \"{}\"", popup->Object().GetBelow<Text>()->text),
+                         popup->Shown());
+  return shown;
+}
+
+// The things of the level that a tap now would be refused for that reason, nearest to the camp first.
+std::vector<BaseInObject*> Judged(OverseerController::Verdict verdict) {
+  std::vector<BaseInObject*> found;
+  for (const auto& [id, placed] : GameManager::I().ObjectsOnID)
+    if (BaseInObject* object = LevelPlayer::Find(id); object &&
+                                                      OverseerController::I().Judge(object) == verdict &&
+                                                      PointerDispatcher::TapPointOf(object->Object()))
+      found.push_back(object);
+  return found;
+}
+
 }  // namespace
 
 // What the HUD covers in the window as it is: its panels, and those that a strip along an edge holds.
@@ -163,6 +200,85 @@ void CheckLevelInPlay(Player& player, const levels::Source& source) {
   player.Resize("1024x768");
   player.Pass(1);
   CheckTapAreas(source);
+}
+
+void CheckNoticesApart(Player& player, int number, const levels::Source& source,
+                       const std::function<void(std::string_view)>& picture) {
+  // Boxes drawn side by side may share the line between them.
+  constexpr float kTouch = 1;
+  constexpr float kQuickTaps = 0.1f, kAfterwards = 3;
+  constexpr int kCrowds = 3;
+  if (HintWatcher::HintsOf(number).empty()) return;
+  LevelPlayer::Enter(player, number, UserData::kNormalMode, true);
+  LevelPlayer level(player);
+  player.Resize("1024x768");
+
+  std::set<std::string> faults;
+  size_t most = 0;
+  const auto look = [&] {
+    const Areas shown = NoticesShown();
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = 0; j < i; ++j)
+        if (shown[i].second.Grown(-kTouch).Overlaps(shown[j].second))
+          faults.insert(fmt::format("{} lies over {}", shown[i].first, shown[j].first));
+    most = std::max(most, shown.size());
+  };
+  const auto tap = [&](const BaseInObject* object) {
+    if (const auto point = Alive(object) ? PointerDispatcher::TapPointOf(object->Object()) : std::nullopt) {
+      player.TapAt(*point);
+      player.Pass(kQuickTaps);
+    }
+  };
+  const auto point = [&](const BaseInObject* object) {
+    if (const auto at = PointerDispatcher::TapPointOf(object->Object()))
+      player.Post({InputEvent::Kind::PointerMove, *at});
+    player.Frames(2);
+  };
+  // While a hint shows: a tooltip, taps on blocked things, and orders close together among them.
+  int crowds = 0;
+  const auto crowd = [&] {
+    using enum OverseerController::Verdict;
+    const std::vector<BaseInObject*> open = Judged(Order), blocked = Judged(PathBlocked),
+                                     dear = Judged(TooDear);
+    if (!open.empty()) point(open.back());
+    for (const auto* each : blocked | std::views::take(2)) tap(each);
+    for (const auto* each : open | std::views::take(3)) tap(each);
+    for (const auto* each : dear | std::views::take(1)) tap(each);
+    for (const auto* each : blocked | std::views::take(1)) tap(each);
+    if (open.size() > 1) point(open.front());
+    picture(fmt::format("crowded_{}", ++crowds));
+    player.Pass(kAfterwards);
+  };
+  // Each of the first hints brings a crowd, whenever it comes.
+  std::string crowded;
+  bool crowding = false;
+  player.afterFrame = [&] {
+    look();
+    const auto& panel = ZMT_WindowManager::I().Panel<PanelHint>();
+    const std::string hint = panel.Object().IsActive() ? panel.Key() : "";
+    if (crowding || crowds == kCrowds || hint.empty() || hint == crowded) return;
+    crowding = true;
+    crowded = hint;
+    crowd();
+    crowding = false;
+  };
+  // The walkthrough at a patient pace, which lets the hints come, as far as it still goes after the orders of
+  // each crowd.
+  constexpr float kLull = 1;
+  level.Begin();
+  for (const std::string& step : source.walkthrough) {
+    if (crowds == kCrowds) break;
+    if (player.PassUntil([] { return LevelPlayer::AllIdle() && OverseerController::I().Queue().empty(); }))
+      player.Pass(kLull);
+    // A crowd may have ordered it already, or spent what it needs.
+    (void)level.TryTake(step);
+  }
+  player.afterFrame = nullptr;
+  if (crowds == 0) throw PlaytestFailure("no hint shows");
+  for (const std::string& fault : faults) Log::Error("level {}: {} at 1024x768", number, fault);
+  fmt::print(R"({{"level": {}, "crowds": {}, "mostShown": {}, "overlaps": {}}})"
+             "\n",
+             number, crowds, most, faults.size());
 }
 
 void CheckCampaign(const EngineOptions& options) {

@@ -168,10 +168,15 @@ class Trial {
   }
 
   void Check() {
+    {
+      Player player(options_);
+      LevelPlayer level(player, number_);
+      Picture(player, "start");
+      CheckLevelInPlay(player, source_);
+      player.ExpectCleanLog();
+    }
     Player player(options_);
-    LevelPlayer level(player, number_);
-    Picture(player, "start");
-    CheckLevelInPlay(player, source_);
+    CheckNoticesApart(player, number_, source_, [&](std::string_view moment) { Picture(player, moment); });
     player.ExpectCleanLog();
   }
 
