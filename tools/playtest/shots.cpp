@@ -2,14 +2,49 @@
 
 #include <cmath>
 
+#include "meta/map/pins.h"
+#include "platform/gfx/display.h"
+#include "platform/gfx/stage.h"
 #include "platform/gfx/texture.h"
 #include "platform/io/files.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "playtest/commands.h"
 #include "playtest/level_commands.h"
 #include "playtest/script.h"
 
 namespace {
+
+// On a map at rest, each pin is wholly in the view or wholly out of it, and none lies under a scroll arrow,
+// nor an arrow out of the view.
+void CheckMapPins(const std::string& scene) {
+  const Rect view = Service<Display>().View();
+  const auto inside = [&](const Rect& box) {
+    return glm::all(glm::lessThanEqual(view.min, box.min)) && glm::all(glm::lessThanEqual(box.max, view.max));
+  };
+  std::vector<std::pair<std::string, Rect>> arrows;
+  for (const char* name : {"LeftArrow", "RightArrow"})
+    for (const SceneObject* arrow : Player::FindAll(name)) {
+      const Rect box = Stage::ToScreen(*arrow) * arrow->LocalRect();
+      if (!inside(box)) Log::Error("{}: the {} is cut by the edge of the view", scene, name);
+      arrows.emplace_back(name, box);
+    }
+  for (const UILevel* pin : World::I().FindAll<UILevel>()) {
+    if (!pin->Object().IsActive()) continue;
+    Rect box = Rect::Around(Stage::ToScreen(pin->Object()).origin, Vec2(0));
+    for (const Image* part : pin->Object().GetAllBelow<Image>())
+      if (part->Object().IsActive() && part->color.a > 0) {
+        const Rect drawn = Stage::ToScreen(part->Object()) * part->Object().LocalRect();
+        box = {glm::min(box.min, drawn.min), glm::max(box.max, drawn.max)};
+      }
+    if (box.Overlaps(view) && !inside(box))
+      Log::Error("{}: pin {} is cut by the edge of the view", scene, pin->NumberLevel);
+    for (const auto& [name, arrow] : arrows)
+      if (box.Overlaps(arrow))
+        Log::Error("{}: the {} ({:.0f} to {:.0f}) lies over pin {} ({:.0f} to {:.0f})", scene, name,
+                   arrow.min.x, arrow.max.x, pin->NumberLevel, box.min.x, box.max.x);
+  }
+}
 
 void ShootScenes(const EngineOptions& options, const std::filesystem::path& folder) {
   Player player(options);
@@ -17,6 +52,7 @@ void ShootScenes(const EngineOptions& options, const std::filesystem::path& fold
     player.GoToScene(index);
     player.Pass(3);
     player.SavePicture(folder / fmt::format("scene_{:02}.png", index));
+    CheckMapPins(fmt::format("scene {} in a {}x{} window", index, options.width, options.height));
   }
   player.ExpectCleanLog();
 }
