@@ -30,7 +30,7 @@ void PanelEnterName::OnValueNameChange() {
 }
 
 void PanelEnterName::Ok() {
-  const std::string name(Strings::Trim(inputField->Value()));
+  const std::string name(Strings::TrimUnicodeSpace(inputField->Value()));
   if (!name.empty())
     return ZMT_WindowManager::I().Close("PanelEnterName", [this, name] { OnEnterNameSuccess(name); });
 
