@@ -43,17 +43,12 @@ bool IsUnicodeSpace(char32_t c) {
 
 bool BreaksLine(char32_t c) { return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029; }
 
-// Damaged UTF-8 is no space: it stays, for the caller to refuse.
 std::string_view TrimUnicodeSpace(std::string_view text) {
+  // Damaged UTF-8 stays, for the caller to refuse.
+  if (!utf8::is_valid(text.begin(), text.end())) return Trim(text);
   auto begin = text.begin(), end = text.end();
-  try {
-    for (auto at = begin; at != end && IsUnicodeSpace(utf8::next(at, end));) begin = at;
-  } catch (const utf8::exception&) {
-  }
-  try {
-    for (auto at = end; at != begin && IsUnicodeSpace(utf8::prior(at, begin));) end = at;
-  } catch (const utf8::exception&) {
-  }
+  for (auto at = begin; at != end && IsUnicodeSpace(utf8::next(at, end));) begin = at;
+  for (auto at = end; at != begin && IsUnicodeSpace(utf8::prior(at, begin));) end = at;
   return {begin, end};
 }
 
