@@ -5,6 +5,7 @@
 #include "hud/boosters/game_bonuses_ui_manager.h"
 #include "level/game_manager.h"
 #include "meta/chest/game_bonuses_inventory_service.h"
+#include "meta/map/map_manager.h"
 #include "meta/slots/slot_prize_progress_item.h"
 #include "meta/slots/slots_manager.h"
 #include "platform/gfx/display.h"
@@ -194,6 +195,33 @@ TEST_F(Rewards, LeavingMidSpinGivesTheGemBackAndAFlyingPrizeIsWonOnce) {
   }
 }
 
+// The first spin's outcome is chosen as the braking ends, and the reels run on a while before they stop.
+TEST_F(Rewards, AVisitEndedBeforeTheFirstPrizeKeepsItsSureWin) {
+  UserData::I().SetSlotsHintPanelShown(true);
+  Vec2 close;
+  const std::vector<std::function<void()>> ends = {[&] { player.TapAt(close); }, [this] { Visit(kMenu); },
+                                                   [this] { player.Restart(); },
+                                                   [this] { player.KillAndRestart(); }};
+  for (int way = 0; way < std::ssize(ends); ++way) {
+    Visit(kSlots);
+    close = player.Reach("Close");
+    const int before = Wealth();
+    player.Tap("Spin");
+    ASSERT_TRUE(player.PassUntil([] { return !SlotsManager::I().EndItems().empty(); }));
+    ASSERT_EQ(SlotsManager::I().Iteration(), Phase::Finish);
+    ends[way]();
+    player.Pass(3);
+    Visit(kMenu);
+    // A kill spends the gem, but never the sure win without its prize.
+    const bool killed = way == std::ssize(ends) - 1;
+    EXPECT_EQ(Wealth(), before - (killed ? 1 : 0)) << way;
+    EXPECT_TRUE(UserData::I().FirstSlotsSpin()) << way;
+  }
+  Visit(kSlots);
+  EXPECT_TRUE(Spin());
+  EXPECT_FALSE(UserData::I().FirstSlotsSpin());
+}
+
 TEST_F(Rewards, IncomeArrivesInEveryScene) {
   const auto untilIncome = [] {
     const SlotIncomeManager& income = SlotIncomeManager::I();
@@ -218,18 +246,26 @@ TEST_F(Rewards, IncomeArrivesInEveryScene) {
 TEST_F(Rewards, AWonBoosterReachesTheBagOnceHoweverTheMapEnds) {
   const std::vector<std::function<void()>> ends = {
       [] {}, [this] { Visit(kMenu); }, [this] { player.Restart(); }, [this] { player.KillAndRestart(); }};
-  // From the pick: the lid, the look at the other chests, the rise and the show of the prize.
-  for (const float moment : {0.05f, 1.0f, 2.3f, 4.0f}) {
-    for (const auto& end : ends) {
+  // Before the pick: as the chests fly in and on "Pick a chest!". From the pick: the lid, the look at the
+  // other chests, the rise and the show of the prize.
+  for (const float moment : {-0.3f, -2.0f, 0.05f, 1.0f, 2.3f, 4.0f}) {
+    for (int way = 0; way < std::ssize(ends); ++way) {
+      // Far from the most a slot holds.
+      UserData::I().SetGameBonusesInvertorySlots({});
       FullChest();
-      const int held = Held();
       player.Tap("StarChest/FullChest");
-      player.Tap("Chest2");
-      player.Pass(moment);
-      end();
+      if (moment < 0) {
+        player.Pass(-moment);
+        EXPECT_EQ(Shown("GameBonusPanel/Ribbon"), moment < -1);
+      } else {
+        player.Tap("Chest2");
+        player.Pass(moment);
+      }
+      ends[way]();
       player.Pass(12);
-      EXPECT_EQ(Held(), held + 1) << moment;
-      EXPECT_EQ(UserData::I().GetEarnedStars(), 0);
+      if (way > 0) Visit(kMenu);
+      EXPECT_EQ(Held(), 1) << moment << " " << way;
+      EXPECT_EQ(UserData::I().GetEarnedStars(), 0) << moment << " " << way;
     }
   }
 }
@@ -278,6 +314,25 @@ TEST_F(Rewards, FastTapsNeverPayTwiceChargeTwiceOrHang) {
   QuickTaps(player.Reach("Close"), 4);
   ASSERT_TRUE(Reaches(kMap));
   EXPECT_EQ(Gems(), before);
+}
+
+// Taken from the bag and started in one save: killed just after the bag was written, the booster is in one
+// of the two.
+TEST_F(Rewards, ABoosterUsedIsStillInTheBagOrRunningAfterAKill) {
+  using enum GameBonus::GameBonusTypes;
+  UserData::I().SetGameBonusesInvertorySlots({{.Amount = 1, .Type = Market}});
+  Visit(kMap);
+  const Owner listener;
+  MapManager::I().gameBonusesInventoryService->BonusAmountChanged.Subscribe(
+      &listener, [this](const GameBonusInventorySlot&) { player.HoldKillMoment(); });
+  player.Tap("Inventory/Bag");
+  player.Tap("Held/Use");
+  player.Tap("PanelYesNo/Yes");
+  player.Pass(1);
+  ASSERT_TRUE(GameBonusesManager::I().FindActive(Market));
+  player.KillAndRestart();
+  Visit(kMenu);
+  EXPECT_NE(Held() == 1, GameBonusesManager::I().FindActive(Market) != nullptr);
 }
 
 TEST_F(Rewards, TheOtherChestsShowWhatElseCouldHaveBeenInThem) {

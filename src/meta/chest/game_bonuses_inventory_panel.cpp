@@ -1,6 +1,7 @@
 #include "meta/chest/game_bonuses_inventory_panel.h"
 
 #include "data/text/localization_manager.h"
+#include "data/user_data.h"
 #include "hud/boosters/game_bonus_element.h"
 #include "hud/boosters/game_bonuses_ui_manager.h"
 #include "meta/map/map_manager.h"
@@ -117,8 +118,12 @@ void GameBonusesInventoryPanel::OnBonusUsed(const GameBonusInventorySlotView& vi
 
 void GameBonusesInventoryPanel::OnUseBonusConfirmationWindowClosed(bool result) {
   if (!result || Inventory().AmountOf(_lastUsedSlot.Type) == 0) return;
-  Inventory().SubstractAmount(1, _lastUsedSlot.Type);
-  GameBonusesManager::I().StartBonus(_lastUsedSlot.Type);
+  {
+    // Out of the bag and running, or still in the bag: never neither.
+    const UserData::OneSave save;
+    Inventory().SubstractAmount(1, _lastUsedSlot.Type);
+    GameBonusesManager::I().StartBonus(_lastUsedSlot.Type);
+  }
   GameBonusesUIManager::I().UpdateBonuses();
   AudioWrapper::I().PlaySfx("bonus_used");
 }

@@ -164,10 +164,11 @@ void SlotsManager::RunOut() {
 }
 
 void SlotsManager::ChooseOutcome() {
-  if (UserData::I().FirstSlotsSpin()) {
+  // Spent with the prize it pays, as the reels stop.
+  firstSpin_ = UserData::I().FirstSlotsSpin();
+  if (firstSpin_) {
     mustWin = true;
     mustPrizeType = SlotPrize::RandomType();
-    UserData::I().SetFirstSlotsSpin(false);
   }
   win = mustWin || (!mustLose && random.Next());
   int symbol = static_cast<int>(mustWin ? mustPrizeType : SlotPrize::RandomType());
@@ -187,8 +188,12 @@ void SlotsManager::SetItemsInSlots() {
 
 Routine SlotsManager::HandlePrize(SlotPrizeType prizeType) {
   if (win) {
-    // Before the show, which the player may leave.
-    UserData::I().AddSlotPrizeValue(prizeType, kPrizeAmount);
+    // Before the show, which the player may leave, and in one save with the sure win that it may spend.
+    {
+      const UserData::OneSave save;
+      if (std::exchange(firstSpin_, false)) UserData::I().SetFirstSlotsSpin(false);
+      UserData::I().AddSlotPrizeValue(prizeType, kPrizeAmount);
+    }
     AudioWrapper::I().PlaySfx("slots_win");
     for (SlotItem* reel : slots) reel->SetActiveWinBack(true);
     for (SlotPrize* symbol : endItems) symbol->StartSwing();

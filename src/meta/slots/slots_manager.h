@@ -12,7 +12,8 @@ class Text;
 class TweenComponent;
 
 // The slot machine. A spin costs a gem and runs through the phases of SpinIteration; the outcome is chosen
-// when the braking ends. A prize is in the profile as soon as the reels stop, and shown once it has flown.
+// when the braking ends. A prize is in the profile as soon as the reels stop, and shown once it has flown; a
+// visit that ends before then gives the gem back.
 class SlotsManager : public LocalSingletonBehaviour<SlotsManager> {
  public:
   enum class SpinIteration { Ready, Acceleration, Work, Brake, Finish };
@@ -103,5 +104,7 @@ class SlotsManager : public LocalSingletonBehaviour<SlotsManager> {
   SlotPrizeType mustPrizeType = SlotPrizeType::Boots;
   bool mustWin = false;
   bool mustLose = false;
+  // This spin is the profile's first, which always wins.
+  bool firstSpin_ = false;
   int shownGems_ = 0;
 };
