@@ -195,6 +195,59 @@ TEST_F(Rewards, LeavingMidSpinGivesTheGemBackAndAFlyingPrizeIsWonOnce) {
   }
 }
 
+// The reels stop by themselves while the player reaches for the stop button. Wherever in the frames around
+// the stop the press lands, and however long it is held, it never starts another spin; a tap once the spin
+// button is back does.
+TEST_F(Rewards, ATapMeantToStopTheReelsNeverSpinsAgain) {
+  UserData::I().SetSlotsHintPanelShown(true);
+  UserData::I().SetFirstSlotsSpin(false);
+  UserData::I().SetSlotPrizeValue(SlotPrizeType::Gem, 1000);
+  Visit(kSlots);
+  const Vec2 button = player.Reach("Spin");
+  int frame = 0, stopFrame = 0, spins = 0;
+  Phase last = Phase::Ready;
+  player.afterFrame = [&] {
+    ++frame;
+    const Phase now = SlotsManager::I().Iteration();
+    if (last == Phase::Ready && now != Phase::Ready) ++spins;
+    if (last != Phase::Ready && now == Phase::Ready && stopFrame == 0) stopFrame = frame;
+    last = now;
+  };
+  // Presses on the spot `offset` frames after the reels stop, for `held` frames, and tells how many spins
+  // began from the first tap until all is still again.
+  const auto spinAndPress = [&](int reelFrames, int offset, int held) {
+    spins = stopFrame = 0;
+    player.TapAt(button);
+    const int spun = frame;
+    player.Frames(reelFrames + offset);
+    player.Post({Kind::PointerDown, button});
+    player.Frames(held);
+    player.Post({Kind::PointerUp, button});
+    EXPECT_TRUE(player.PassUntil(Idle));
+    EXPECT_EQ(stopFrame - spun, reelFrames) << "a spin of its own length";
+    return spins;
+  };
+  player.TapAt(button);
+  const int spun = frame;
+  ASSERT_TRUE(player.PassUntil(Idle));
+  ASSERT_GT(stopFrame, 0);
+  const int reelFrames = stopFrame - spun;
+
+  int losses = 0;
+  for (int offset = -20; offset <= 25; ++offset) {
+    for (const int held : {0, 3, 9}) {
+      const int before = Wealth();
+      EXPECT_EQ(spinAndPress(reelFrames, offset, held), 1) << offset << " " << held;
+      losses += Wealth() == before - 1;
+    }
+  }
+  EXPECT_GT(losses, 40);
+  int again = 0;
+  for (int tries = 0; tries < 10 && again < 2; ++tries) again = spinAndPress(reelFrames, 40, 0);
+  EXPECT_EQ(again, 2);
+  player.afterFrame = nullptr;
+}
+
 // The first spin's outcome is chosen as the braking ends, and the reels run on a while before they stop.
 TEST_F(Rewards, AVisitEndedBeforeTheFirstPrizeKeepsItsSureWin) {
   UserData::I().SetSlotsHintPanelShown(true);

@@ -28,6 +28,9 @@ constexpr int kLossesPerRound = 6;
 constexpr int kLossStride = 2;
 constexpr float kSwingTime = 0.3f;
 constexpr float kIncomeDelay = 0.5f;
+// Longer than a tap that was meant for the stop button takes to land once the reels have stopped by
+// themselves.
+constexpr float kSettleTime = 0.5f;
 
 int Gems() { return UserData::I().GetSlotPrizeValue(SlotPrizeType::Gem); }
 
@@ -208,6 +211,11 @@ Routine SlotsManager::HandlePrize(SlotPrizeType prizeType) {
     if (prizeType == SlotPrizeType::Gem) UpdateGemCount(false, true);
     LoadData(true);
     win = false;
+  } else {
+    // The stop button stays a moment longer, and takes a tap that came too late to stop the reels.
+    settling_ = true;
+    co_await Seconds(kSettleTime);
+    settling_ = false;
   }
   UpdateSpinButton();
 }
