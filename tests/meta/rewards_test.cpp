@@ -509,6 +509,31 @@ TEST_F(Rewards, TheBagOpensAsTallAsItHolds) {
   EXPECT_EQ(all, empty);
 }
 
+// Its last booster used while it is open, the bag grows to show its whole notice, as an empty bag opens.
+TEST_F(Rewards, ABagEmptiedWhileOpenShowsItsWholeNotice) {
+  UserData::I().SetGameBonusesInvertorySlots({{.Amount = 1, .Type = GameBonus::GameBonusTypes::Market}});
+  Visit(kMap);
+  player.Tap("Inventory/Bag");
+  player.Tap("Held/Use");
+  player.Tap("PanelYesNo/Yes");
+  player.Pass(1);
+  const Rect body = Player::FindAll("Inventory/Body").at(0)->WorldRect();
+  const SceneObject& notice = *Player::FindAll("Inventory/Body/Inside/Empty").at(0);
+  std::vector<const SceneObject*> parts;
+  for (const Image* image : notice.GetAllBelow<Image>()) parts.push_back(&image->Object());
+  for (const Text* text : notice.GetAllBelow<Text>()) parts.push_back(&text->Object());
+  ASSERT_EQ(parts.size(), 2u);
+  for (const SceneObject* part : parts) {
+    const Rect area = part->WorldRect();
+    EXPECT_TRUE(body.Contains(area.min) && body.Contains(area.max)) << part->Name();
+  }
+  player.Tap("Inventory/Bag");
+  player.Pass(1);
+  player.Tap("Inventory/Bag");
+  player.Pass(1);
+  EXPECT_EQ(Player::FindAll("Inventory/Body").at(0)->WorldRect(), body);
+}
+
 TEST_F(Rewards, TheTakePrizeHintShowsOnceAndOnlyWithTutorials) {
   bool first = true;
   for (const bool tutorials : {false, true, true}) {

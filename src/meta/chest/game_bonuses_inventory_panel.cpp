@@ -56,7 +56,22 @@ void GameBonusesInventoryPanel::OnOpen() {
   DestroyViews();
   _emptyNotice->SetActive(true);
   for (const GameBonusInventorySlot& slot : Inventory().Slots()) CreateView(slot);
-  OpenPanel().OnComplete([this] { IsAnimated = true; });
+  OpenPanel().OnComplete([this] { Settle(); });
+}
+
+void GameBonusesInventoryPanel::Refit() {
+  if (!IsOpen() || !IsAnimated) return;
+  const float height = OpenHeight();
+  if (_panel->Size().y == height) return;
+  IsAnimated = false;
+  Tweens::Resize(*_panel, {_panel->Size().x, height}, _changeHeightDuration)
+      .SetEase(_changeHeightEase)
+      .OnComplete([this] { Settle(); });
+}
+
+void GameBonusesInventoryPanel::Settle() {
+  IsAnimated = true;
+  Refit();
 }
 
 float GameBonusesInventoryPanel::OpenHeight() const {
@@ -108,6 +123,7 @@ void GameBonusesInventoryPanel::OnBonusAmountChanged(GameBonusInventorySlot slot
   } else {
     CreateView(slot);
   }
+  Refit();
 }
 
 void GameBonusesInventoryPanel::OnBonusUsed(const GameBonusInventorySlotView& view) {
