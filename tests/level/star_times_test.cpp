@@ -19,10 +19,12 @@ TEST(StarTimes, LeaveACarefulTryItsStars) {
   };
   const Case cases[] = {
       {{195, 255, 315, 370}, 231, 1, {195, 255, 315, 370}},
-      {{205, 265, 325, 385}, 420.6f, 1, {205, 265, 465, 525}},
-      {{205, 270, 330, 390}, 264.7f, 2, {205, 425, 485, 545}},
-      {{205, 425, 485, 545}, 100, 2, {205, 270, 330, 390}},
+      {{205, 265, 325, 385}, 420.6f, 1, {205, 275, 465, 535}},
+      {{205, 270, 330, 390}, 264.7f, 2, {205, 425, 505, 585}},
+      {{205, 425, 505, 585}, 100, 2, {205, 270, 330, 390}},
       {{200, 260, 320, 380}, 74, 2, {200, 260, 320, 380}},
+      // The two-star time moves away from three stars, which would touch them on the bar.
+      {{430, 560, 685, 815}, 1242.1f, 1, {430, 650, 1370, 1590}},
   };
   for (const Case& test : cases) {
     const levels::Times tuned = CarefulTimes(test.times, test.careful, test.stars);

@@ -62,5 +62,14 @@ levels::Times CarefulTimes(const levels::Times& times, float careful, int stars)
   tuned.twoStars = std::max(two, stars >= 2 ? RoundUp(careful * (kNewcomersPace + kSpare)) : 0);
   tuned.oneStar = std::max({one, RoundUp(careful * (1 + kSpare)), tuned.twoStars + one - two});
   tuned.total = std::max(total, tuned.oneStar + total - one);
+  // The stars stand on the time bar at their times, and must not touch: `solve` leaves a little more.
+  constexpr float kStarApart = 0.14f;
+  for (int before = 0; before != tuned.total;) {
+    before = tuned.total;
+    const int apart = static_cast<int>(kStarApart * static_cast<float>(tuned.total)) / kRounding * kRounding;
+    tuned.twoStars = std::max(tuned.twoStars, tuned.threeStars + apart);
+    tuned.oneStar = std::max(tuned.oneStar, tuned.twoStars + apart);
+    tuned.total = std::max(tuned.total, tuned.oneStar + apart);
+  }
   return tuned;
 }
