@@ -59,18 +59,11 @@ class Newcomer {
   // A patient newcomer acts on his own only when nothing is going on, and no hint has come for a while. A
   // quick one takes the step as soon as it can be taken, unless a hint has had him take it already.
   void WaitUntilItMustAct(const std::string& step) {
-    constexpr float kGrace = 3, kLongest = 120;
-    float idle = 0;
-    for (float waited = 0; waited < kLongest && idle < kGrace && !LevelPlayer::Finished();
-         waited += Player::kStep) {
-      if (pace_ == Pace::Quick &&
-          (LevelPlayer::Hindrance(step).empty() || std::ranges::count(takenByHints_, step) > 0))
-        return;
-      const bool still =
-          LevelPlayer::AllIdle() && OverseerController::I().Queue().empty() && waiting_.empty();
-      idle = still ? idle + Player::kStep : 0;
-      player_.Frames();
-    }
+    level_.AwaitLull([&] { return waiting_.empty(); },
+                     [&] {
+                       return pace_ == Pace::Quick && (LevelPlayer::Hindrance(step).empty() ||
+                                                       std::ranges::count(takenByHints_, step) > 0);
+                     });
   }
 
   const std::vector<std::string>& Faults() const { return faults_; }
@@ -189,9 +182,6 @@ void PlayLesson(Player& player, int number, const levels::Source& source,
     throw PlaytestFailure(fmt::format("{}", fmt::join(newcomer.Faults(), "; ")));
   hints.ExpectAll();
   const GameManager& game = GameManager::I();
-  fmt::print(R"({{"level": {}, "pace": "{}", "stars": {}, "time": {:.1f}}})"
-             "\n",
-             number, pace == Pace::Quick ? "quick" : "patient", game.StarsByTime(), game.PassedTime());
   if (number <= kFirstLevels && game.StarsByTime() < 3)
     throw PlaytestFailure(
         fmt::format("a careful first try earns {} stars in {:.0f} s", game.StarsByTime(), game.PassedTime()));
