@@ -334,6 +334,21 @@ TEST_F(TutorialTest, AnArrowStepsAsideWhileItsThingWaitsInTheQueue) {
   EXPECT_TRUE(pointerAt(-350)) << "taken back, it is asked for again";
 }
 
+// Its worker may be busy with earlier orders for a while, but the player has done what the hint asked.
+TEST_F(TutorialTest, AHintGoesOnceAllItPointsAtIsOrdered) {
+  Drive(R"([{"actions": [
+    {"operation": {"type": "MoveArrow", "position": [-800, -150]}},
+    {"operation": {"type": "MoveArrow", "position": [-350, -150]}},
+    {"operation": {"type": "ShowHint", "localizationId": "hint_4_1"}}]}])");
+  level->Take("near");
+  player.Pass(0.1f);
+  EXPECT_EQ(Hint(), "hint_4_1");
+  level->Take("other");
+  ASSERT_TRUE(OverseerController::I().TapTakesBack(LevelPlayer::Find("other")));
+  player.Pass(0.1f);
+  EXPECT_EQ(Hint(), "");
+}
+
 TEST_F(TutorialTest, HidingAChosenArrowWaitsUntilThereIsOne) {
   Drive(R"([{"actions": [
     {"operation": {"type": "HideArrow", "hideType": "HideSelectedArrow", "position": [-350, -150]}},

@@ -26,7 +26,10 @@ void ButtonsTutorial::ShowButtons1Hint() {
   bool pointed = false;
   for (const BaseInObject* button : AllByDistance("button01"))
     if (!AlreadyOrdered(button) && PointAt(button, RightTop)) pointed = true;
-  if (pointed) ShowHint(hintKey_, HintPlace::At({0.5f, 0.5f}));
+  // The heroes must stand on the plates together, which is more than the orders.
+  if (!pointed) return;
+  ShowHint(hintKey_, HintPlace::At({0.5f, 0.5f}));
+  KeepHint();
 }
 
 void Tutorial_03::Launch() {

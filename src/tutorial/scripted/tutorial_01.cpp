@@ -108,7 +108,11 @@ void Tutorial_01::StartBushPhase() {
     Listen(bush->OnDestroyed, &Tutorial_01::BushOnDestroyed_Phase4);
   }
   if (bushesCleared == 2) return BushesCleared();
-  if (!bushArrows.empty()) ShowHint("hint_1_4", kUsualPlace);
+  // It counts clearings, not orders.
+  if (!bushArrows.empty()) {
+    ShowHint("hint_1_4", kUsualPlace);
+    KeepHint();
+  }
   Listen(Orders(), &Tutorial_01::Bush_AddedInOrder);
   Log::Info("Bush phase setup complete - arrows shown and hint displayed");
 }
