@@ -168,6 +168,24 @@ TEST_F(TutorialTest, EachLessonEndsWhereItsRuleSays) {
   }
 }
 
+// Its level lets a mine be built by the time the shrine can be lit, so the hint needs to wait for nothing
+// else.
+TEST_F(TutorialTest, TheGoldShrineHintComesAtTheShrinesFirstReport) {
+  Enter(7);
+  float reported = -1, shown = -1;
+  const Owner listener;
+  LevelPlayer::Find("shrine")->OnBecameAvailable.Subscribe(&listener, [&](BaseInObject*) {
+    if (reported < 0) reported = static_cast<float>(Time::Now());
+  });
+  player.afterFrame = [&] {
+    if (shown < 0 && Hint() == "hint_7_1") shown = static_cast<float>(Time::Now());
+  };
+  level->Follow(levels::Load(LevelSources().at(7)).walkthrough);
+  player.afterFrame = nullptr;
+  ASSERT_GE(reported, 0);
+  EXPECT_NEAR(shown, reported, 2 * Player::kStep);
+}
+
 TEST_F(TutorialTest, TheFirstLessonLocksTheLogUntilAllFoodIsOrdered) {
   Enter(1);
   EXPECT_EQ(Arrows(), 3u);
