@@ -200,6 +200,31 @@ TEST_F(TutorialTest, TheFirstLessonLocksTheLogUntilAllFoodIsOrdered) {
   EXPECT_EQ(TutorialManager::I().Arrows().size(), 3u) << "arrows are used again";
 }
 
+TEST_F(TutorialTest, AFirstLevelShortOfBushesSaysSoAndItsLessonGoesNoFurther) {
+  for (const auto [bushes, error] :
+       {std::pair("", "First bush not found!"), {"on obst_bush01 -40,0", "Second bush not found!"}}) {
+    SCOPED_TRACE(error);
+    std::string source = kOneRoad;
+    source.replace(source.find("on obst_bush01 -40,0 80,0"), 25, bushes);
+    source.replace(source.find(" obst_bush01 obst_bush01.2"), 26, *bushes ? " obst_bush01" : "");
+    Boot(source);
+    level->Begin();
+    SwitchTutorials(true);
+    TutorialManager::I().LoadTutorial("01");
+    std::vector<std::string> hints;
+    player.toleratedError = error;
+    player.afterFrame = [&] {
+      if (!Hint().empty() && (hints.empty() || hints.back() != Hint())) hints.push_back(Hint());
+    };
+    level->Follow(levels::Parse(source).walkthrough);
+    player.afterFrame = nullptr;
+    player.toleratedError.clear();
+    EXPECT_TRUE(player.log.Saw(error));
+    ASSERT_FALSE(hints.empty());
+    EXPECT_EQ(hints.back(), "hint_1_3") << "no hint for the bushes, the sawmill or the swamp";
+  }
+}
+
 TEST_F(TutorialTest, AMissingTargetIsLoggedAndTheLevelGoesOn) {
   for (const auto [postfix, missing] : {std::pair("01", "food"),
                                         {"02", "firepit"},
