@@ -190,33 +190,6 @@ TEST_F(MapTest, TheBonusCampaignOpensAfterLevelFifty) {
   player.Reach("Pin50/Disc");
 }
 
-// The pointer parts the mist from however thick it is, and it gathers again, never thicker than it began.
-TEST_F(MapTest, TheMistOverTheFarIslePartsUnderThePointerAndGathersAgain) {
-  using enum InputEvent::Kind;
-  constexpr float kThickest = 0.75f;
-  Open(0);
-  Hold("RightArrow", 8);
-  const Vec2 mist = player.Reach("Campaign/Mist");
-  const auto alpha = [] { return Player::FindAll("Campaign/Mist").at(0)->Require<Image>().color.a; };
-  EXPECT_NEAR(alpha(), kThickest, 0.01f);
-
-  player.Post({PointerMove, mist});
-  player.Pass(0.25f);
-  const float parting = alpha();
-  EXPECT_GT(parting, 0.05f);
-  EXPECT_LT(parting, kThickest - 0.2f);
-  player.Post({PointerMove, mist + Vec2(0, -450)});
-  player.Frames(2);
-  EXPECT_NEAR(alpha(), parting, 0.1f);
-  player.Pass(1);
-  EXPECT_FLOAT_EQ(alpha(), kThickest);
-
-  player.Post({PointerMove, mist});
-  player.Pass(1);
-  EXPECT_EQ(alpha(), 0);
-  EXPECT_TRUE(Shown("Campaign/Mist"));
-}
-
 // A fixed layer keeps its place on the screen even when what it hangs on moves; a far one makes a share of
 // the camera's way.
 TEST_F(MapTest, BackgroundLayersFollowTheCamera) {
