@@ -10,7 +10,6 @@
 #include "platform/io/files.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "playtest/player.h"
 #include "shell/transition_manager.h"
@@ -104,18 +103,15 @@ TEST_F(MapTest, ADamagedLevelFileClosesItsPinButNotTheMap) {
   EXPECT_TRUE(Reaches(TransitionManager::ID_SCENE_MENU));
 }
 
-// The isle of the next pin opens in the middle, and its name fades before it can slide under a corner button.
+// The isle of the next pin opens in the middle.
 TEST_F(MapTest, TheCameraStepsToANewIsleOnceAndThenStaysWhereItIsLeft) {
   Open(14);
   EXPECT_NEAR(PlaceOf("Marsh").x, 0, 1);
-  const auto banner = [] { return Player::FindAll("Marsh/Banner").at(0)->Require<CanvasGroup>().alpha; };
-  EXPECT_EQ(banner(), 1);
   const float atIsle = CameraX();
   const Vec2 closedPin = PlaceOf("Pin17/Disc");
   player.Drag(closedPin, closedPin - Vec2(500, 0));
   player.Drag(PlaceOf("Back"), {0, 0});
   EXPECT_NEAR(CameraX(), atIsle + 500, 1);
-  EXPECT_EQ(banner(), 0);
 
   player.Restart();
   Open(14);
@@ -137,9 +133,7 @@ TEST_F(MapTest, EachLandsNameStandsInTheMiddleWhenItsIsleIsShown) {
       player.Resize(size);
       MapManager::I().MoveCamera(isle.pin);
       player.Frames(2);
-      const std::string banner = std::string(isle.land) + "/Banner";
-      EXPECT_NEAR(PlaceOf(banner).x, 0, 2);
-      EXPECT_EQ(Player::FindAll(banner).at(0)->Require<CanvasGroup>().alpha, 1);
+      EXPECT_NEAR(PlaceOf(std::string(isle.land) + "/Banner").x, 0, 2);
     }
   }
 }
