@@ -422,11 +422,15 @@ TEST_F(TutorialTest, ABarsHintWaitsForThatBarAndGoesWithItsUse) {
   }
 }
 
-TEST_F(TutorialTest, TheTwinPlatesLessonShowsAtOnceWhenBothCanBeReachedAndEndsWhenTheGateOpens) {
+TEST_F(TutorialTest, TheTwinPlatesLessonComesWithThePlatesReportAndEndsWhenTheGateOpens) {
   Enter(3);
-  // Nothing is ordered yet, so no change of the stock rechecks the plates.
+  // The plates stood ready before the lesson began; they report again with the first change of the stock.
   player.Pass(0.5f);
-  EXPECT_EQ(Hint(), "hint_3_2");
+  EXPECT_EQ(Hint(), "");
+  std::vector<std::string> walkthrough = levels::Load(LevelSources().at(3)).walkthrough;
+  level->Take(walkthrough.front());
+  walkthrough.erase(walkthrough.begin());
+  EXPECT_TRUE(player.PassUntil([&] { return Hint() == "hint_3_2"; }, 1));
   const auto& gate = LevelPlayer::Find("gate")->Object().Require<ButtonGateObject>();
   float openFor = 0, helpWhileOpen = 0;
   player.afterFrame = [&] {
@@ -435,7 +439,7 @@ TEST_F(TutorialTest, TheTwinPlatesLessonShowsAtOnceWhenBothCanBeReachedAndEndsWh
     // Whatever closes the hint takes a moment.
     if (openFor > 1 && (!Hint().empty() || Arrows() > 0)) helpWhileOpen += Player::kStep;
   };
-  level->Follow(levels::Load(LevelSources().at(3)).walkthrough);
+  level->Follow(walkthrough);
   player.afterFrame = nullptr;
   EXPECT_GT(openFor, 1);
   EXPECT_EQ(helpWhileOpen, 0);

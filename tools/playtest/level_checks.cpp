@@ -5,6 +5,7 @@
 #include "hud/icon_available_upgrade.h"
 #include "level/game_manager.h"
 #include "level_source/road_map.h"
+#include "objects/buildings/portal_object.h"
 #include "objects/character_home_object.h"
 #include "objects/creatures/enemy_object.h"
 #include "objects/trade/credence_object.h"
@@ -163,6 +164,12 @@ void CheckLevelInPlay(Player& player, const levels::Source& source) {
   player.Resize("1024x768");
   player.Pass(1);
   CheckTapAreas(source);
+}
+
+void CheckPortalPairs() {
+  for (const PortalObject* portal : GameManager::I().Portals()) {
+    if (const std::optional<std::string> fault = portal->PairingFault()) Log::Error("{}", *fault);
+  }
 }
 
 void CheckCampaign(const EngineOptions& options) {

@@ -12,5 +12,7 @@ std::vector<std::pair<std::string, Rect>> HudPanels();
 // Of a level that has just started: nothing to tap, nor an upgrade arrow, lies under the HUD of a 4:3 or a
 // 21:9 window, and nothing to tap lies out of a 4:3 view or over another thing.
 void CheckLevelInPlay(Player& player, const levels::Source& source);
+// Of a level that has been loaded: every portal has exactly one mirror. The game plays a lone one, alone.
+void CheckPortalPairs();
 // No two levels share their roads, and the finished campaign uses every kind of object. Throws if not.
 void CheckCampaign(const EngineOptions& options);

@@ -11,8 +11,6 @@ void ButtonsTutorial::Launch() {
   buttons = AllByDistance("button01");
   for (BaseInObject* button : buttons)
     Listen(button->OnBecameAvailable, &ButtonsTutorial::OnButton1BecameAvailable);
-  // Plates that could be ordered before the first tap reported so then, and a player taps what glows.
-  for (BaseInObject* button : buttons) button->CheckShouldPing();
 }
 
 void ButtonsTutorial::OnButton1BecameAvailable(BaseInObject* button) {

@@ -57,8 +57,9 @@ void Tutorial_01::FirstFood_AddedInOrder(BaseInObject* obj) {
 
 void Tutorial_01::OnArriveHomeFirstFood() {
   EndStep();
-  if (AlreadyOrdered(obstwood)) return Obst_Wood02_AddedInOrder();
-  PointAt(obstwood, Bot);
+  BaseInObject* wood = First("obst_wood01");
+  if (AlreadyOrdered(wood)) return Obst_Wood02_AddedInOrder();
+  PointAt(wood, Bot);
   ShowHint("hint_1_2", kUsualPlace);
   Listen(Orders(), &Tutorial_01::Obst_Wood02_AddedInOrder);
 }
