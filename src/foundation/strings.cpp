@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <utf8.h>
+
 #include "platform/names.h"
 
 namespace Strings {
@@ -30,6 +32,24 @@ std::string_view Trim(std::string_view text) {
   const size_t first = text.find_first_not_of(kSpaces);
   if (first == std::string_view::npos) return text.substr(0, 0);
   return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+}
+
+bool IsUnicodeSpace(char32_t c) {
+  // Unicode's White_Space property.
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
+
+bool BreaksLine(char32_t c) { return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029; }
+
+std::string_view TrimUnicodeSpace(std::string_view text) {
+  // Damaged UTF-8 stays, for the caller to refuse.
+  if (!utf8::is_valid(text.begin(), text.end())) return Trim(text);
+  auto begin = text.begin(), end = text.end();
+  for (auto at = begin; at != end && IsUnicodeSpace(utf8::next(at, end));) begin = at;
+  for (auto at = end; at != begin && IsUnicodeSpace(utf8::prior(at, begin));) end = at;
+  return {begin, end};
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {

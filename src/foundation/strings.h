@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// Helpers for keys, names and table cells. Letter case and white space are those of ASCII, and nothing
-// depends on the device's locale.
+// Helpers for keys, names and table cells. Letter case and white space are those of ASCII unless a name says
+// otherwise, and nothing depends on the device's locale.
 namespace Strings {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
@@ -20,6 +20,12 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 // The whole text as a number; surrounding white space and a leading plus are allowed.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+
+// What a player types is Unicode, and so is its white space: U+3000 is as blank as U+0020.
+bool IsUnicodeSpace(char32_t character);
+// Line feeds and the separators of lines and paragraphs.
+bool BreaksLine(char32_t character);
+std::string_view TrimUnicodeSpace(std::string_view text);
 
 // "01:35" for 95.
 std::string MinutesAndSeconds(int seconds);

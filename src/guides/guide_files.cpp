@@ -37,15 +37,13 @@ GuideRoot GuideRoot::Parse(std::string_view json, std::string file) {
 }
 
 VideoGuideConfig VideoGuideConfig::From(const LooseRecord& record) {
-  return {record.Text("DefaultVideoUrl"), record.Bool("UseYoutubeUrls"), record.Bool("UseLocalVideo"),
-          record.Bool("UseVideoGuides")};
+  return {record.Text("DefaultVideoUrl"), record.Bool("UseYoutubeUrls"), record.Bool("UseLocalVideo")};
 }
 
 std::string VideoGuideConfig::ToJson() const {
   return nlohmann::ordered_json{{"DefaultVideoUrl", DefaultVideoUrl},
                                 {"UseYoutubeUrls", UseYoutubeUrls},
-                                {"UseLocalVideo", UseLocalVideo},
-                                {"UseVideoGuides", UseVideoGuides}}
+                                {"UseLocalVideo", UseLocalVideo}}
       .dump(kIndent);
 }
 

@@ -38,8 +38,6 @@ struct VideoGuideConfig {
   std::string DefaultVideoUrl;
   bool UseYoutubeUrls = false;
   bool UseLocalVideo = false;
-  // The level scene has the video guide in place of the picture guide.
-  bool UseVideoGuides = false;
 };
 
 // "Guides.json" of a level's video guide.

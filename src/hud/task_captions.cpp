@@ -27,16 +27,11 @@ std::string ShortKey(const Task& task) {
   return Key(task);
 }
 
-std::string Line(std::string_view key, int target, std::string_view count) {
-  std::string text = LocalizationManager::Format(key, target);
+std::string Line(std::string_view key, std::string_view count) {
   // The count keeps to the last word of the name: a line that must wrap never leaves it alone.
   constexpr std::string_view kNoBreakSpace = "\u00a0";
-  if (!count.empty()) text += fmt::format("{}<color=#011960FF>({})</color>", kNoBreakSpace, count);
-  return text;
-}
-
-bool NamesTarget(std::string_view key) {
-  return LocalizationManager::GetLocalizedString(key).find("{0}") != std::string::npos;
+  return fmt::format("{}{}<color=#011960FF>({})</color>", LocalizationManager::GetLocalizedString(key),
+                     kNoBreakSpace, count);
 }
 
 }  // namespace TaskCaptions

@@ -35,8 +35,8 @@ BaseResourceObject* DugObject(BaseInObject* object) {
 }  // namespace
 
 void BaseCharacter::Describe(Fields& fields) {
-  FIELDS(Type, IsFake, speed_, resourceIconPrefab_, offsetResourceIcon_, loadHolder_, triggerPointEffect_,
-         shadow_, boatEffect_);
+  FIELDS(Type, IsFake, speed_, resourceIconPrefab_, offsetResourceIcon_, triggerPointEffect_, shadow_,
+         boatEffect_);
   ACTION(OnCutAnimationEvent);
   ACTION(OnMineAnimationEvent);
   ACTION(OnBuildAnimationEvent);
@@ -121,7 +121,7 @@ void BaseCharacter::StepTowards(Vec2 place, float step) {
 }
 
 void BaseCharacter::PlaceLoad() {
-  if (resourceIcon_) resourceIcon_->SetWorldPosition(loadHolder_->WorldPosition() + offsetResourceIcon_);
+  if (resourceIcon_) resourceIcon_->SetWorldPosition(Position() + offsetResourceIcon_);
 }
 
 void BaseCharacter::StandInFront(bool inFront) {
@@ -263,8 +263,8 @@ void BaseCharacter::OnGetResources(std::vector<Resource> resources) {
   Backpack = std::move(resources);
   if (Backpack.empty()) return;
   if (!resourceIcon_)
-    resourceIcon_ = &resourceIconPrefab_.Instantiate(GameManager::I().Canvas2D,
-                                                     loadHolder_->WorldPosition() + offsetResourceIcon_);
+    resourceIcon_ =
+        &resourceIconPrefab_.Instantiate(GameManager::I().Canvas2D, Position() + offsetResourceIcon_);
   const auto [type, count] = Backpack.front();
   resourceIcon_->Require<Image>().sprite = (ResourceManager::I().GetResourceSprite(
       fmt::format("{}{:02}", EnumName(type), std::clamp(count, 1, kBiggestLoadPicture))));

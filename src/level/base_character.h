@@ -96,8 +96,6 @@ class BaseCharacter : public Component {
   float speed_ = 5;
   Template resourceIconPrefab_;
   Vec2 offsetResourceIcon_{0};
-  // The load rides on it, and so bobs with the walk: offsetResourceIcon is measured from it.
-  SceneObject* loadHolder_ = nullptr;
   SceneObject* triggerPointEffect_ = nullptr;
   SceneObject* shadow_ = nullptr;
   SceneObject* boatEffect_ = nullptr;

@@ -10,7 +10,6 @@
 #include "meta/extras/concepts_manager.h"
 #include "meta/extras/soundtracks_manager.h"
 #include "meta/map/clouds.h"
-#include "meta/map/map_banner.h"
 #include "meta/map/map_manager.h"
 #include "meta/map/parallax_background.h"
 #include "meta/map/pins.h"
@@ -30,7 +29,7 @@ void RegisterMetaComponents(ComponentRegistry& registry) {
   registry.Add<SplashManager, AdditionalSplashManager, ConceptsManager, SoundtracksManager>();
   registry
       .Add<MapManager, UILevel, UIComics, MapObject, CampaignManager, ScrollingPanel, MapArrowScrolling>();
-  registry.Add<CloudObject, CloudController, ParallaxBackground, RollOfTheFieldController, MapBanner>();
+  registry.Add<CloudObject, CloudController, ParallaxBackground, RollOfTheFieldController>();
   registry.Add("Map.CloudController", &Component::Make<Map::CloudController>);
   registry.Add<MenuManager, PanelCredits, PanelExtras, PanelSelectPlayer, ProfileItem, PanelEnterName>();
   registry.Add<GameBonusBlock, GameBonusPanel, GameBonusPanelChest>();

@@ -87,7 +87,11 @@ std::string BaseInObject::TitleOf(std::string_view actionKey) {
 BaseInObject* BaseInObject::FindObject(const std::string& id) { return GameManager::I().GetObject(id); }
 
 void BaseInObject::Refuse(std::string_view problem) const {
-  throw DataError(fmt::format("{} at ({}, {}) {}", Object().Name(), Position().x, Position().y, problem));
+  throw DataError(fmt::format("{} {}", NameAndPlace(), problem));
+}
+
+std::string BaseInObject::NameAndPlace() const {
+  return fmt::format("{} at ({}, {})", Object().Name(), Position().x, Position().y);
 }
 
 std::optional<PlayerAction> BaseInObject::ReadAction(const std::string& key) {

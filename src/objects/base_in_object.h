@@ -180,6 +180,8 @@ class BaseInObject : public Component, public PointerHandler {
     return linked;
   }
   [[noreturn]] void Refuse(std::string_view problem) const;
+  // Its name and place, so that a fault of the level data can be found.
+  std::string NameAndPlace() const;
 
   virtual void OnResourcesChanged();
   void OnObjectDestroyed();

@@ -173,6 +173,7 @@ void BaseTutorial::HideArrowsAndHint() {
 
 void BaseTutorial::ShowHint(const std::string& key, const HintPlace& place) {
   if (!isOn) return;
+  hintGoesWithOrders_ = true;
   auto& panel = ZMT_WindowManager::I().Panel<PanelHint>();
   panel.Init(key);
   panel.Object().SetPosition(place.pos);

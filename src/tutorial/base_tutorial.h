@@ -59,6 +59,8 @@ class BaseTutorial : public Component {
   void ShowHint(const std::string& key, const HintPlace& place, float durationShow,
                 std::function<void()> onClose);
   static void HideHint();
+  // Whether the open hint has done its work once everything that its arrows point at is ordered.
+  bool HintGoesWithOrders() const { return isOn && hintGoesWithOrders_; }
 
   // A locked object takes no orders. Unlocking leaves a dark one dark.
   void Lock(BaseInObject* object);
@@ -86,6 +88,8 @@ class BaseTutorial : public Component {
   void HideArrowsAndHint();
   // Stops the tutorial when the hint has had its reading time.
   void ShowLastHint(const std::string& key, const HintPlace& place);
+  // The open hint asks for what comes after the orders, and stays until its step hides it.
+  void KeepHint() { hintGoesWithOrders_ = false; }
 
   // Calls a method of this tutorial, with the event's arguments or none, until the step ends.
   template <class... Args, class Self, class... Params>
@@ -111,6 +115,7 @@ class BaseTutorial : public Component {
   std::vector<std::string> observedEvents;
   std::vector<SceneObject*> usedArrows;
   bool isOn = false;
+  bool hintGoesWithOrders_ = true;
   Objects locked_;
   // Owns the subscriptions of the present step.
   std::optional<Owner> step_{std::in_place};

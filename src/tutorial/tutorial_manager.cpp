@@ -2,10 +2,12 @@
 
 #include "data/saves/player_profile_manager.h"
 #include "foundation/resource_manager.h"
+#include "foundation/windows/window_manager.h"
 #include "level/game_manager.h"
 #include "level/overseer_controller.h"
 #include "objects/base_in_object.h"
 #include "platform/ui/canvas.h"
+#include "shell/dialogs/dialogs.h"
 #include "tutorial/base_tutorial.h"
 
 void TutorialManager::Describe(Fields& fields) {
@@ -45,6 +47,18 @@ void TutorialManager::OnLateUpdate() {
     arrow->Find("Pointer")->SetActive(!Alive(target) || !OverseerController::I().TapTakesBack(target));
     return false;
   });
+  // A hint that asks for taps has had them once all its arrows point at what is ordered, though the workers
+  // may still be busy with earlier orders.
+  if (!currentTutorial || !currentTutorial->HintGoesWithOrders() ||
+      !ZMT_WindowManager::I().Panel<PanelHint>().Object().IsActive())
+    return;
+  bool pointing = false;
+  for (const auto& [arrow, target] : targets_) {
+    if (!arrow->IsActiveSelf()) continue;
+    if (!BaseTutorial::AlreadyOrdered(target)) return;
+    pointing = true;
+  }
+  if (pointing) BaseTutorial::HideHint();
 }
 
 SceneObject& TutorialManager::TakeFrom(Pool& pool, const Template& source, SceneObject* parent) {

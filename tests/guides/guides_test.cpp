@@ -1,4 +1,5 @@
 #include <numeric>
+#include <regex>
 
 #include "data/user_data.h"
 #include "foundation/windows/window_manager.h"
@@ -18,13 +19,16 @@ using testing::ElementsAre;
 
 class GuideTest : public PlayerTest {
  protected:
+  static constexpr const char* kVideoScene = HEARTHROAD_FIXTURES "/video_guide/Scenes/12_level.json";
+
   void Boot() {
     player.Restart();
     LevelPlayer level(player, 1);
   }
-  // With more members of the configuration, each after a comma.
-  void BootVideoGuide(const std::string& members = "") {
-    Put("Guide/Config.json", R"({"UseVideoGuides": true)" + members + "}");
+  // The level scene with the video guide in its place, as a publisher would have it.
+  void BootVideoGuide(const std::string& config = "{}") {
+    Put("Scenes/12_level.json", *Files::ReadFile(kVideoScene));
+    Put("Guide/Config.json", config);
     Boot();
   }
   void PutPage(const std::string& members) {
@@ -123,23 +127,29 @@ TEST_F(GuideTest, ItLeavesTheLevelPausedWhileAPausingWindowIsOpen) {
   }
 }
 
-TEST_F(GuideTest, ItsConfigurationChoosesTheForm) {
-  const std::pair<const char*, bool> cases[] = {
-      {R"({"UseVideoGuides": true})", true}, {R"({"usevideoguides": false})", false}, {"{}", false}};
-  for (const auto& [config, videos] : cases) {
-    Put("Guide/Config.json", config);
-    Boot();
-    EXPECT_EQ(World::I().FindFirst<VideoGuidesController>() != nullptr, videos) << config;
-    EXPECT_EQ(World::I().FindFirst<GuideManager>() == nullptr, videos) << config;
-  }
-  // Damaged, it leaves the pictures.
-  for (const char* config : {"", "{\"UseVideoGuides\": 1}", "[true"}) {
-    Put("Guide/Config.json", config);
-    player.Restart();
-    player.GoToScene(12);
-    EXPECT_TRUE(World::I().FindFirst<GuideManager>()) << config;
-    EXPECT_TRUE(player.log.TakeError("Guide/Config.json")) << config;
-  }
+TEST_F(GuideTest, TheLevelSceneSaysWhichFormItHolds) {
+  // The configuration has its three members and no say in the form.
+  std::vector<std::string> names;
+  for (const auto& [name, value] : Data::Load("Guide/Config.json").Members()) names.push_back(name);
+  EXPECT_THAT(names, testing::UnorderedElementsAre("DefaultVideoUrl", "UseYoutubeUrls", "UseLocalVideo"));
+  Put("Guide/Config.json", R"({"UseLocalVideo": true, "UseVideoGuides": true})");
+  Boot();
+  EXPECT_TRUE(World::I().FindFirst<GuideManager>());
+  EXPECT_FALSE(World::I().FindFirst<VideoGuidesController>());
+
+  BootVideoGuide(R"({"UseLocalVideo": true})");
+  EXPECT_FALSE(World::I().FindFirst<GuideManager>());
+  ASSERT_TRUE(World::I().FindFirst<VideoGuidesController>());
+  player.Tap("GuideButton");
+  EXPECT_TRUE(Shown("PanelGuide"));
+
+  // The scene that switches is the level scene but for its guide, so that it tries the form on the level as
+  // it is.
+  const std::string shipped =
+      *Files::ReadFile(std::filesystem::path(HEARTHROAD_DATA_DIR) / "Scenes/12_level.json");
+  EXPECT_EQ(std::regex_replace(*Files::ReadFile(kVideoScene), std::regex("guides/videos"), "guides/pictures"),
+            shipped)
+      << kVideoScene << " has fallen behind the level scene";
 }
 
 TEST_F(GuideTest, EveryPageOfEveryLevelHasWordsThatFit) {
@@ -242,7 +252,7 @@ TEST_F(GuideTest, BadStreamsAreRefusedAndNeverHoldUpAFrameOrTheExit) {
 TEST_F(GuideTest, TheVideoGuidePlaysTheLevelsFilm) {
   player.options.sound = EngineOptions::Sound::Recorded;
   Put("Guide/Level01/A.avi", "an earlier name, but a later format");
-  BootVideoGuide(R"(, "uselocalvideo": true, "UseYoutubeUrls": true, "DefaultVideoUrl": "https://a.test/v")");
+  BootVideoGuide(R"({"uselocalvideo": true, "UseYoutubeUrls": true, "DefaultVideoUrl": "https://a.test/v"})");
   player.Tap("GuideButton");
   EXPECT_TRUE(Paused());
   ExpectVideoSeenAndHeardAlone();
@@ -269,7 +279,7 @@ TEST_F(GuideTest, WebPagesOpenOnlyWithAnAddress) {
   EXPECT_TRUE(Shown("PanelPause"));
   EXPECT_THAT(Host::I().OpenedLinks(), ElementsAre("https://a.test/v01"));
 
-  std::filesystem::remove(overlay.path / "Guide/Config.json");
+  std::filesystem::remove_all(overlay.path / "Scenes");
   Boot();
   player.Tap("GuideButton");
   player.Tap("Web");

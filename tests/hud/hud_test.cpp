@@ -59,16 +59,19 @@ TEST_F(HudTest, TasksDoneTogetherAreStruckOutInTurnAndTheSheetShrinks) {
   EXPECT_EQ(At("Tasks").Size().y, 100);
   EXPECT_EQ(TextAt("FoodBlock/Count").text, "2");
 
+  // The last one done leaves the empty sheet.
   LevelTaskController::I().DoAllTasks();
   ASSERT_TRUE(Goes("Task1", 2));
-  EXPECT_TRUE(Goes("Tasks", 4));
+  player.Pass(1);
+  EXPECT_TRUE(Shown("Tasks"));
+  EXPECT_EQ(At("Tasks").Size().y, 60);
 }
 
 // A landmark counts its levels: a target of 2 is one tower raised twice, not two towers.
-TEST_F(HudTest, ATaskOnTheLevelsOfOneThingNamesTheLevelOnce) {
+TEST_F(HudTest, ATaskOnTheLevelsOfOneThingCountsItsLevels) {
   Boot(kRoad + "task act_build_oracle01 2\ntask act_build_tent01\n");
   EXPECT_EQ(TextAt("Task2").text,
-            "Raise the stargazer's tower to level 2\u00a0<color=#011960FF>(0/2)</color>");
+            "Raise the stargazer's tower level by level\u00a0<color=#011960FF>(0/2)</color>");
   EXPECT_THAT(TextAt("Task3").text, HasSubstr("Enlarge the camp to level 2"));
   // The long line sets the size of the box.
   for (const char* line : {"Task1", "Task3"})
@@ -76,7 +79,8 @@ TEST_F(HudTest, ATaskOnTheLevelsOfOneThingNamesTheLevelOnce) {
   const auto startLine = [](const char* block) -> std::string {
     return ZMT_WindowManager::I().GetWindow("PanelStart")->Object().Find(block)->Require<Text>().text;
   };
-  EXPECT_EQ(startLine("Block2/Label"), "Raise the stargazer's tower to level 2");
+  EXPECT_EQ(startLine("Block2/Label"),
+            "Raise the stargazer's tower level by level\u00a0<color=#011960FF>(2)</color>");
   EXPECT_THAT(startLine("Block1/Label"), HasSubstr("(1)"));
 }
 

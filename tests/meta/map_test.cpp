@@ -10,7 +10,6 @@
 #include "platform/io/files.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "playtest/player.h"
 #include "shell/transition_manager.h"
@@ -104,18 +103,15 @@ TEST_F(MapTest, ADamagedLevelFileClosesItsPinButNotTheMap) {
   EXPECT_TRUE(Reaches(TransitionManager::ID_SCENE_MENU));
 }
 
-// The isle of the next pin opens in the middle, and its name fades before it can slide under a corner button.
+// The isle of the next pin opens in the middle.
 TEST_F(MapTest, TheCameraStepsToANewIsleOnceAndThenStaysWhereItIsLeft) {
   Open(14);
   EXPECT_NEAR(PlaceOf("Marsh").x, 0, 1);
-  const auto banner = [] { return Player::FindAll("Marsh/Banner").at(0)->Require<CanvasGroup>().alpha; };
-  EXPECT_EQ(banner(), 1);
   const float atIsle = CameraX();
   const Vec2 closedPin = PlaceOf("Pin17/Disc");
   player.Drag(closedPin, closedPin - Vec2(500, 0));
   player.Drag(PlaceOf("Back"), {0, 0});
   EXPECT_NEAR(CameraX(), atIsle + 500, 1);
-  EXPECT_EQ(banner(), 0);
 
   player.Restart();
   Open(14);
@@ -137,9 +133,7 @@ TEST_F(MapTest, EachLandsNameStandsInTheMiddleWhenItsIsleIsShown) {
       player.Resize(size);
       MapManager::I().MoveCamera(isle.pin);
       player.Frames(2);
-      const std::string banner = std::string(isle.land) + "/Banner";
-      EXPECT_NEAR(PlaceOf(banner).x, 0, 2);
-      EXPECT_EQ(Player::FindAll(banner).at(0)->Require<CanvasGroup>().alpha, 1);
+      EXPECT_NEAR(PlaceOf(std::string(isle.land) + "/Banner").x, 0, 2);
     }
   }
 }
@@ -188,33 +182,6 @@ TEST_F(MapTest, TheBonusCampaignOpensAfterLevelFifty) {
   player.Tap("Back");
   ASSERT_TRUE(Reaches(kMap));
   player.Reach("Pin50/Disc");
-}
-
-// The pointer parts the mist from however thick it is, and it gathers again, never thicker than it began.
-TEST_F(MapTest, TheMistOverTheFarIslePartsUnderThePointerAndGathersAgain) {
-  using enum InputEvent::Kind;
-  constexpr float kThickest = 0.75f;
-  Open(0);
-  Hold("RightArrow", 8);
-  const Vec2 mist = player.Reach("Campaign/Mist");
-  const auto alpha = [] { return Player::FindAll("Campaign/Mist").at(0)->Require<Image>().color.a; };
-  EXPECT_NEAR(alpha(), kThickest, 0.01f);
-
-  player.Post({PointerMove, mist});
-  player.Pass(0.25f);
-  const float parting = alpha();
-  EXPECT_GT(parting, 0.05f);
-  EXPECT_LT(parting, kThickest - 0.2f);
-  player.Post({PointerMove, mist + Vec2(0, -450)});
-  player.Frames(2);
-  EXPECT_NEAR(alpha(), parting, 0.1f);
-  player.Pass(1);
-  EXPECT_FLOAT_EQ(alpha(), kThickest);
-
-  player.Post({PointerMove, mist});
-  player.Pass(1);
-  EXPECT_EQ(alpha(), 0);
-  EXPECT_TRUE(Shown("Campaign/Mist"));
 }
 
 // A fixed layer keeps its place on the screen even when what it hangs on moves; a far one makes a share of

@@ -61,6 +61,12 @@ TEST_F(MenuTest, EveryNewPlayerGetsTenGemsOnce) {
   EXPECT_TRUE(Reaches(TransitionManager::ID_SCENE_COMICS1));
 }
 
+TEST_F(MenuTest, TheVeryFirstStartGreetsTheFirstPlayer) {
+  EXPECT_TRUE(Player::FindAll("Welcome").empty());
+  WaitForPlayer();
+  EXPECT_EQ(Shown<Text>("Welcome").text, "Welcome, Player!");
+}
+
 TEST_F(MenuTest, TheBonusCampaignOpensWithLevel50AndLeadsBack) {
   WaitForPlayer();
   UserData::I().SetGameModePanelShown(true);

@@ -5,6 +5,7 @@
 #include "hud/boosters/game_bonuses_ui_manager.h"
 #include "level/game_manager.h"
 #include "meta/chest/game_bonuses_inventory_service.h"
+#include "meta/map/map_manager.h"
 #include "meta/slots/slot_prize_progress_item.h"
 #include "meta/slots/slots_manager.h"
 #include "platform/gfx/display.h"
@@ -194,6 +195,86 @@ TEST_F(Rewards, LeavingMidSpinGivesTheGemBackAndAFlyingPrizeIsWonOnce) {
   }
 }
 
+// The reels stop by themselves while the player reaches for the stop button. Wherever in the frames around
+// the stop the press lands, and however long it is held, it never starts another spin; a tap once the spin
+// button is back does.
+TEST_F(Rewards, ATapMeantToStopTheReelsNeverSpinsAgain) {
+  UserData::I().SetSlotsHintPanelShown(true);
+  UserData::I().SetFirstSlotsSpin(false);
+  UserData::I().SetSlotPrizeValue(SlotPrizeType::Gem, 1000);
+  Visit(kSlots);
+  const Vec2 button = player.Reach("Spin");
+  int frame = 0, stopFrame = 0, spins = 0;
+  Phase last = Phase::Ready;
+  player.afterFrame = [&] {
+    ++frame;
+    const Phase now = SlotsManager::I().Iteration();
+    if (last == Phase::Ready && now != Phase::Ready) ++spins;
+    if (last != Phase::Ready && now == Phase::Ready && stopFrame == 0) stopFrame = frame;
+    last = now;
+  };
+  // Presses on the spot `offset` frames after the reels stop, for `held` frames, and tells how many spins
+  // began from the first tap until all is still again.
+  const auto spinAndPress = [&](int reelFrames, int offset, int held) {
+    spins = stopFrame = 0;
+    player.TapAt(button);
+    const int spun = frame;
+    player.Frames(reelFrames + offset);
+    player.Post({Kind::PointerDown, button});
+    player.Frames(held);
+    player.Post({Kind::PointerUp, button});
+    EXPECT_TRUE(player.PassUntil(Idle));
+    EXPECT_EQ(stopFrame - spun, reelFrames) << "a spin of its own length";
+    return spins;
+  };
+  player.TapAt(button);
+  const int spun = frame;
+  ASSERT_TRUE(player.PassUntil(Idle));
+  ASSERT_GT(stopFrame, 0);
+  const int reelFrames = stopFrame - spun;
+
+  int losses = 0;
+  for (int offset = -20; offset <= 25; ++offset) {
+    for (const int held : {0, 3, 9}) {
+      const int before = Wealth();
+      EXPECT_EQ(spinAndPress(reelFrames, offset, held), 1) << offset << " " << held;
+      losses += Wealth() == before - 1;
+    }
+  }
+  EXPECT_GT(losses, 40);
+  int again = 0;
+  for (int tries = 0; tries < 10 && again < 2; ++tries) again = spinAndPress(reelFrames, 40, 0);
+  EXPECT_EQ(again, 2);
+  player.afterFrame = nullptr;
+}
+
+// The first spin's outcome is chosen as the braking ends, and the reels run on a while before they stop.
+TEST_F(Rewards, AVisitEndedBeforeTheFirstPrizeKeepsItsSureWin) {
+  UserData::I().SetSlotsHintPanelShown(true);
+  Vec2 close;
+  const std::vector<std::function<void()>> ends = {[&] { player.TapAt(close); }, [this] { Visit(kMenu); },
+                                                   [this] { player.Restart(); },
+                                                   [this] { player.KillAndRestart(); }};
+  for (int way = 0; way < std::ssize(ends); ++way) {
+    Visit(kSlots);
+    close = player.Reach("Close");
+    const int before = Wealth();
+    player.Tap("Spin");
+    ASSERT_TRUE(player.PassUntil([] { return !SlotsManager::I().EndItems().empty(); }));
+    ASSERT_EQ(SlotsManager::I().Iteration(), Phase::Finish);
+    ends[way]();
+    player.Pass(3);
+    Visit(kMenu);
+    // A kill spends the gem, but never the sure win without its prize.
+    const bool killed = way == std::ssize(ends) - 1;
+    EXPECT_EQ(Wealth(), before - (killed ? 1 : 0)) << way;
+    EXPECT_TRUE(UserData::I().FirstSlotsSpin()) << way;
+  }
+  Visit(kSlots);
+  EXPECT_TRUE(Spin());
+  EXPECT_FALSE(UserData::I().FirstSlotsSpin());
+}
+
 TEST_F(Rewards, IncomeArrivesInEveryScene) {
   const auto untilIncome = [] {
     const SlotIncomeManager& income = SlotIncomeManager::I();
@@ -218,18 +299,26 @@ TEST_F(Rewards, IncomeArrivesInEveryScene) {
 TEST_F(Rewards, AWonBoosterReachesTheBagOnceHoweverTheMapEnds) {
   const std::vector<std::function<void()>> ends = {
       [] {}, [this] { Visit(kMenu); }, [this] { player.Restart(); }, [this] { player.KillAndRestart(); }};
-  // From the pick: the lid, the look at the other chests, the rise and the show of the prize.
-  for (const float moment : {0.05f, 1.0f, 2.3f, 4.0f}) {
-    for (const auto& end : ends) {
+  // Before the pick: as the chests fly in and on "Pick a chest!". From the pick: the lid, the look at the
+  // other chests, the rise and the show of the prize.
+  for (const float moment : {-0.3f, -2.0f, 0.05f, 1.0f, 2.3f, 4.0f}) {
+    for (int way = 0; way < std::ssize(ends); ++way) {
+      // Far from the most a slot holds.
+      UserData::I().SetGameBonusesInvertorySlots({});
       FullChest();
-      const int held = Held();
       player.Tap("StarChest/FullChest");
-      player.Tap("Chest2");
-      player.Pass(moment);
-      end();
+      if (moment < 0) {
+        player.Pass(-moment);
+        EXPECT_EQ(Shown("GameBonusPanel/Ribbon"), moment < -1);
+      } else {
+        player.Tap("Chest2");
+        player.Pass(moment);
+      }
+      ends[way]();
       player.Pass(12);
-      EXPECT_EQ(Held(), held + 1) << moment;
-      EXPECT_EQ(UserData::I().GetEarnedStars(), 0);
+      if (way > 0) Visit(kMenu);
+      EXPECT_EQ(Held(), 1) << moment << " " << way;
+      EXPECT_EQ(UserData::I().GetEarnedStars(), 0) << moment << " " << way;
     }
   }
 }
@@ -278,6 +367,25 @@ TEST_F(Rewards, FastTapsNeverPayTwiceChargeTwiceOrHang) {
   QuickTaps(player.Reach("Close"), 4);
   ASSERT_TRUE(Reaches(kMap));
   EXPECT_EQ(Gems(), before);
+}
+
+// Taken from the bag and started in one save: killed just after the bag was written, the booster is in one
+// of the two.
+TEST_F(Rewards, ABoosterUsedIsStillInTheBagOrRunningAfterAKill) {
+  using enum GameBonus::GameBonusTypes;
+  UserData::I().SetGameBonusesInvertorySlots({{.Amount = 1, .Type = Market}});
+  Visit(kMap);
+  const Owner listener;
+  MapManager::I().gameBonusesInventoryService->BonusAmountChanged.Subscribe(
+      &listener, [this](const GameBonusInventorySlot&) { player.HoldKillMoment(); });
+  player.Tap("Inventory/Bag");
+  player.Tap("Held/Use");
+  player.Tap("PanelYesNo/Yes");
+  player.Pass(1);
+  ASSERT_TRUE(GameBonusesManager::I().FindActive(Market));
+  player.KillAndRestart();
+  Visit(kMenu);
+  EXPECT_NE(Held() == 1, GameBonusesManager::I().FindActive(Market) != nullptr);
 }
 
 TEST_F(Rewards, TheOtherChestsShowWhatElseCouldHaveBeenInThem) {
@@ -399,6 +507,31 @@ TEST_F(Rewards, TheBagOpensAsTallAsItHolds) {
   EXPECT_LT(one, two);
   EXPECT_LT(two, empty);
   EXPECT_EQ(all, empty);
+}
+
+// Its last booster used while it is open, the bag grows to show its whole notice, as an empty bag opens.
+TEST_F(Rewards, ABagEmptiedWhileOpenShowsItsWholeNotice) {
+  UserData::I().SetGameBonusesInvertorySlots({{.Amount = 1, .Type = GameBonus::GameBonusTypes::Market}});
+  Visit(kMap);
+  player.Tap("Inventory/Bag");
+  player.Tap("Held/Use");
+  player.Tap("PanelYesNo/Yes");
+  player.Pass(1);
+  const Rect body = Player::FindAll("Inventory/Body").at(0)->WorldRect();
+  const SceneObject& notice = *Player::FindAll("Inventory/Body/Inside/Empty").at(0);
+  std::vector<const SceneObject*> parts;
+  for (const Image* image : notice.GetAllBelow<Image>()) parts.push_back(&image->Object());
+  for (const Text* text : notice.GetAllBelow<Text>()) parts.push_back(&text->Object());
+  ASSERT_EQ(parts.size(), 2u);
+  for (const SceneObject* part : parts) {
+    const Rect area = part->WorldRect();
+    EXPECT_TRUE(body.Contains(area.min) && body.Contains(area.max)) << part->Name();
+  }
+  player.Tap("Inventory/Bag");
+  player.Pass(1);
+  player.Tap("Inventory/Bag");
+  player.Pass(1);
+  EXPECT_EQ(Player::FindAll("Inventory/Body").at(0)->WorldRect(), body);
 }
 
 TEST_F(Rewards, TheTakePrizeHintShowsOnceAndOnlyWithTutorials) {

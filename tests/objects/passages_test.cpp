@@ -4,6 +4,7 @@
 #include "objects/gates/button_object.h"
 #include "objects/object_fixture.h"
 #include "platform/io/files.h"
+#include "playtest/level_checks.h"
 
 namespace {
 
@@ -102,6 +103,34 @@ TEST_F(PassageTest, BuildingOnePortalOpensItsOwnPairOnly) {
   EXPECT_EQ(Gained(Wood), 3);
 }
 
+// The level plays a faulty pairing as it stands, and says which portal it is; only the content check refuses
+// it.
+TEST_F(PassageTest, ALonePortalStaysUnjoinedAndIsBuiltAlone) {
+  BootWith("act_build_portal01",
+           "upgrades portalblue 1 portalred 1\non lone=portalblue00 0,0\nby red=portalred00 -400,170\n"
+           "by third=portalred00 -200,170\nby fourth=portalred00 200,170\n" +
+               kPrize);
+  EXPECT_TRUE(player.log.Saw("portalblue00 at (0, 0) has 0 mirrors instead of one, so it stays alone"));
+  EXPECT_TRUE(
+      player.log.Saw("portalred00 at (-400, 170) has 2 mirrors instead of one, so it joins the first"));
+  EXPECT_EQ(GameManager::I().PortalExit(Thing("lone").node), nullptr);
+  EXPECT_TRUE(CutOff("prize"));
+  level->Take("lone");
+  EXPECT_TRUE(Hears("portal_opened"));
+  EXPECT_EQ(Picture("lone"), "objects/portalblue01");
+  EXPECT_EQ(Picture("red"), "objects/portalred00");
+  EXPECT_EQ(Progress(), 1);
+  // Its node is free, and the road goes on over it as over any other.
+  Work("prize");
+  EXPECT_EQ(Gained(Wood), 3);
+  EXPECT_EQ(GameManager::I().PortalExit(Thing("lone").node), nullptr);
+
+  CheckPortalPairs();
+  EXPECT_TRUE(player.log.TakeError("portalblue01 at (0, 0) has 0 mirrors"));
+  for (const char* place : {"(-400, 170)", "(-200, 170)", "(200, 170)"})
+    EXPECT_TRUE(player.log.TakeError(fmt::format("portalred00 at {} has 2 mirrors", place))) << place;
+}
+
 TEST_F(PassageTest, TheFarPortIsBuiltFromTheBoatAndALoadComesBackOverTheWater) {
   BootWith("act_build_port01",
            std::string(kHeroes) +
@@ -166,11 +195,7 @@ TEST_F(PassageTest, AFaultyLinkOrBuildingIsRefusedByName) {
       {"by lever01 0,150", "lever01"},
       {"by farm00 0,150", "farm00"},
       {"upgrades farm 4\nby farm00 0,150 drop 200,130", "farm00"},
-      {"upgrades oracle 3\nby oracle00 0,150", "oracle00"},
-      {"upgrades portalblue 1\nby portalblue00 0,150\nby portalred00 300,150",
-       "portalblue00 at (0, 150) has 0"},
-      {"upgrades portalblue 1\nby portalblue00 0,150\nby portalblue00 300,150\nby portalblue00 600,150",
-       "portalblue00 at (0, 150) has 2"}};
+      {"upgrades oracle 3\nby oracle00 0,150", "oracle00"}};
   for (const auto& [things, name] : cases) {
     EXPECT_THAT([&] { BootWith("act_take_key01", things); },
                 testing::ThrowsMessage<PlaytestFailure>(testing::HasSubstr(name)));

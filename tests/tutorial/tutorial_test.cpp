@@ -168,6 +168,24 @@ TEST_F(TutorialTest, EachLessonEndsWhereItsRuleSays) {
   }
 }
 
+// Its level lets a mine be built by the time the shrine can be lit, so the hint needs to wait for nothing
+// else.
+TEST_F(TutorialTest, TheGoldShrineHintComesAtTheShrinesFirstReport) {
+  Enter(7);
+  float reported = -1, shown = -1;
+  const Owner listener;
+  LevelPlayer::Find("shrine")->OnBecameAvailable.Subscribe(&listener, [&](BaseInObject*) {
+    if (reported < 0) reported = static_cast<float>(Time::Now());
+  });
+  player.afterFrame = [&] {
+    if (shown < 0 && Hint() == "hint_7_1") shown = static_cast<float>(Time::Now());
+  };
+  level->Follow(levels::Load(LevelSources().at(7)).walkthrough);
+  player.afterFrame = nullptr;
+  ASSERT_GE(reported, 0);
+  EXPECT_NEAR(shown, reported, 2 * Player::kStep);
+}
+
 TEST_F(TutorialTest, TheFirstLessonLocksTheLogUntilAllFoodIsOrdered) {
   Enter(1);
   EXPECT_EQ(Arrows(), 3u);
@@ -180,6 +198,31 @@ TEST_F(TutorialTest, TheFirstLessonLocksTheLogUntilAllFoodIsOrdered) {
   EXPECT_TRUE(IsOpen("log"));
   ASSERT_TRUE(player.PassUntil([] { return Hint() == "hint_1_2"; }));
   EXPECT_EQ(TutorialManager::I().Arrows().size(), 3u) << "arrows are used again";
+}
+
+TEST_F(TutorialTest, AFirstLevelShortOfBushesSaysSoAndItsLessonGoesNoFurther) {
+  for (const auto [bushes, error] :
+       {std::pair("", "First bush not found!"), {"on obst_bush01 -40,0", "Second bush not found!"}}) {
+    SCOPED_TRACE(error);
+    std::string source = kOneRoad;
+    source.replace(source.find("on obst_bush01 -40,0 80,0"), 25, bushes);
+    source.replace(source.find(" obst_bush01 obst_bush01.2"), 26, *bushes ? " obst_bush01" : "");
+    Boot(source);
+    level->Begin();
+    SwitchTutorials(true);
+    TutorialManager::I().LoadTutorial("01");
+    std::vector<std::string> hints;
+    player.toleratedError = error;
+    player.afterFrame = [&] {
+      if (!Hint().empty() && (hints.empty() || hints.back() != Hint())) hints.push_back(Hint());
+    };
+    level->Follow(levels::Parse(source).walkthrough);
+    player.afterFrame = nullptr;
+    player.toleratedError.clear();
+    EXPECT_TRUE(player.log.Saw(error));
+    ASSERT_FALSE(hints.empty());
+    EXPECT_EQ(hints.back(), "hint_1_3") << "no hint for the bushes, the sawmill or the swamp";
+  }
 }
 
 TEST_F(TutorialTest, AMissingTargetIsLoggedAndTheLevelGoesOn) {
@@ -334,6 +377,21 @@ TEST_F(TutorialTest, AnArrowStepsAsideWhileItsThingWaitsInTheQueue) {
   EXPECT_TRUE(pointerAt(-350)) << "taken back, it is asked for again";
 }
 
+// Its worker may be busy with earlier orders for a while, but the player has done what the hint asked.
+TEST_F(TutorialTest, AHintGoesOnceAllItPointsAtIsOrdered) {
+  Drive(R"([{"actions": [
+    {"operation": {"type": "MoveArrow", "position": [-800, -150]}},
+    {"operation": {"type": "MoveArrow", "position": [-350, -150]}},
+    {"operation": {"type": "ShowHint", "localizationId": "hint_4_1"}}]}])");
+  level->Take("near");
+  player.Pass(0.1f);
+  EXPECT_EQ(Hint(), "hint_4_1");
+  level->Take("other");
+  ASSERT_TRUE(OverseerController::I().TapTakesBack(LevelPlayer::Find("other")));
+  player.Pass(0.1f);
+  EXPECT_EQ(Hint(), "");
+}
+
 TEST_F(TutorialTest, HidingAChosenArrowWaitsUntilThereIsOne) {
   Drive(R"([{"actions": [
     {"operation": {"type": "HideArrow", "hideType": "HideSelectedArrow", "position": [-350, -150]}},
@@ -364,11 +422,15 @@ TEST_F(TutorialTest, ABarsHintWaitsForThatBarAndGoesWithItsUse) {
   }
 }
 
-TEST_F(TutorialTest, TheTwinPlatesLessonShowsAtOnceWhenBothCanBeReachedAndEndsWhenTheGateOpens) {
+TEST_F(TutorialTest, TheTwinPlatesLessonComesWithThePlatesReportAndEndsWhenTheGateOpens) {
   Enter(3);
-  // Nothing is ordered yet, so no change of the stock rechecks the plates.
+  // The plates stood ready before the lesson began; they report again with the first change of the stock.
   player.Pass(0.5f);
-  EXPECT_EQ(Hint(), "hint_3_2");
+  EXPECT_EQ(Hint(), "");
+  std::vector<std::string> walkthrough = levels::Load(LevelSources().at(3)).walkthrough;
+  level->Take(walkthrough.front());
+  walkthrough.erase(walkthrough.begin());
+  EXPECT_TRUE(player.PassUntil([&] { return Hint() == "hint_3_2"; }, 1));
   const auto& gate = LevelPlayer::Find("gate")->Object().Require<ButtonGateObject>();
   float openFor = 0, helpWhileOpen = 0;
   player.afterFrame = [&] {
@@ -377,7 +439,7 @@ TEST_F(TutorialTest, TheTwinPlatesLessonShowsAtOnceWhenBothCanBeReachedAndEndsWh
     // Whatever closes the hint takes a moment.
     if (openFor > 1 && (!Hint().empty() || Arrows() > 0)) helpWhileOpen += Player::kStep;
   };
-  level->Follow(levels::Load(LevelSources().at(3)).walkthrough);
+  level->Follow(walkthrough);
   player.afterFrame = nullptr;
   EXPECT_GT(openFor, 1);
   EXPECT_EQ(helpWhileOpen, 0);

@@ -246,6 +246,19 @@ std::map<int, std::filesystem::path> FilesIn(const std::filesystem::path& folder
   return files;
 }
 
+namespace {
+
+std::string TimesLine(const Times& times) {
+  return fmt::format("times {} {} {} {}", times.threeStars, times.twoStars, times.oneStar, times.total);
+}
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+  if (!(std::ofstream(file) << text << std::flush))
+    throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+}
+
+}  // namespace
+
 void SaveSolution(const std::filesystem::path& file, const Times& times, const Walkthrough& walkthrough) {
   std::string text;
   for (const std::string& line : Lines(Read(file))) {
@@ -253,8 +266,7 @@ void SaveSolution(const std::filesystem::path& file, const Times& times, const W
     if (words.empty() || (words[0] != "times" && words[0] != "walk")) text += line + '\n';
   }
   text.erase(text.find_last_not_of('\n') + 1);
-  text +=
-      fmt::format("\n\ntimes {} {} {} {}\n", times.threeStars, times.twoStars, times.oneStar, times.total);
+  text += "\n\n" + TimesLine(times) + '\n';
 
   std::string line = "walk";
   for (auto step = walkthrough.begin(); step != walkthrough.end();) {
@@ -265,8 +277,16 @@ void SaveSolution(const std::filesystem::path& file, const Times& times, const W
     line += ' ' + word;
     step = next;
   }
-  if (!(std::ofstream(file) << text << line << '\n' << std::flush))
-    throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+  Write(file, text + line + '\n');
+}
+
+void SaveTimes(const std::filesystem::path& file, const Times& times) {
+  std::string text;
+  for (const std::string& line : Lines(Read(file))) {
+    const auto words = Words(line);
+    text += (!words.empty() && words[0] == "times" ? TimesLine(times) : line) + '\n';
+  }
+  Write(file, text);
 }
 
 }  // namespace levels

@@ -93,5 +93,7 @@ std::map<int, std::filesystem::path> FilesIn(const std::filesystem::path& folder
 
 // Replaces the `times` and `walk` lines of a source file and leaves the rest as it stands.
 void SaveSolution(const std::filesystem::path& file, const Times& times, const Walkthrough& walkthrough);
+// Replaces only the `times` line.
+void SaveTimes(const std::filesystem::path& file, const Times& times);
 
 }  // namespace levels

@@ -66,6 +66,20 @@ bool Touches(const Rect& area, const SceneObject& arrow) {
   return Covers(area, Stage::ToScreen(arrow) * arrow.LocalRect(), kTouch);
 }
 
+// Where an arrow's pointer ends on the screen; its picture points up.
+Vec2 TipOf(const SceneObject& arrow) {
+  const SceneObject& pointer = *arrow.Find("Pointer");
+  const Rect local = pointer.LocalRect();
+  return Stage::ToScreen(pointer) * Vec2(local.Center().x, local.max.y);
+}
+
+// How far a point on the screen lies from a thing's picture, and then from its middle.
+std::pair<float, float> Apart(Vec2 point, const BaseInObject& thing) {
+  const Rect shown = Stage::ToScreen(thing.Object()) * thing.Object().Require<HitShape>().Bounds();
+  return {glm::distance(point, glm::clamp(point, shown.min, shown.max)),
+          glm::distance(point, shown.Center())};
+}
+
 }  // namespace
 
 std::vector<std::string> HintWatcher::HintsOf(int level) {
@@ -120,6 +134,16 @@ void HintWatcher::CheckPlace(const SceneObject& box) {
   for (const BaseInObject* target : Targets())
     if (Covers(box, target->Object(), target->Object().Require<HitShape>().Bounds()))
       faults_.push_back(shown_ + " covers " + target->Object().Name());
+  // Each arrow points nearer to its own thing than to what the others point at.
+  std::vector<std::pair<const SceneObject*, BaseInObject*>> aimed;
+  for (const SceneObject* arrow : TutorialManager::I().Arrows())
+    if (Alive(arrow) && arrow->IsActive())
+      if (BaseInObject* target = TargetOf(*arrow)) aimed.emplace_back(arrow, target);
+  for (const auto& [arrow, own] : aimed)
+    for (const auto& [other, thing] : aimed)
+      if (thing != own && Apart(TipOf(*arrow), *thing) < Apart(TipOf(*arrow), *own))
+        faults_.push_back(fmt::format("an arrow of {} at {} points nearer to {}", shown_,
+                                      own->Object().Name(), thing->Object().Name()));
   // An arrow in the level never lies under the HUD: the clock, the task box, the buttons, the lower strip.
   for (const SceneObject* arrow : TutorialManager::I().Arrows()) {
     if (!Alive(arrow) || !arrow->IsActive()) continue;

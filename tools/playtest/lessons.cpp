@@ -11,6 +11,7 @@
 #include "playtest/hint_watcher.h"
 #include "playtest/level_player.h"
 #include "shell/dialogs/dialogs.h"
+#include "tutorial/base_tutorial.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace {
@@ -20,6 +21,11 @@ using Verdict = OverseerController::Verdict;
 // Hints that show the way, the tasks or what is to come, and ask for no tap.
 const std::set<std::string, std::less<>> kShowsOnly = {"hint_4_4", "hint_6_1", "hint_10_1", "hint_10_4",
                                                        "hint_18_1"};
+
+// Hints whose step ends when the heroes stand on both plates together, as the tests of the tutorials check.
+const std::set<std::string, std::less<>> kEndWithThePlates = {"hint_3_2", "hint_9_1"};
+// Hints that ask for things to be cleared, not only ordered.
+const std::set<std::string, std::less<>> kAskForClearing = {"hint_1_4"};
 
 // A careful first try of each of the first levels earns three stars.
 constexpr int kFirstLevels = 3;
@@ -38,6 +44,7 @@ class Newcomer {
     const std::string key = panel.Object().IsActive() ? panel.Key() : "";
     if (key != std::exchange(shown_, key) && !key.empty()) waiting_.push_back(key);
     LookForArrowsOverOrders();
+    LookForHintsThatStay();
     if (tapping_) return;
     tapping_ = true;
     while (!waiting_.empty()) {
@@ -59,18 +66,11 @@ class Newcomer {
   // A patient newcomer acts on his own only when nothing is going on, and no hint has come for a while. A
   // quick one takes the step as soon as it can be taken, unless a hint has had him take it already.
   void WaitUntilItMustAct(const std::string& step) {
-    constexpr float kGrace = 3, kLongest = 120;
-    float idle = 0;
-    for (float waited = 0; waited < kLongest && idle < kGrace && !LevelPlayer::Finished();
-         waited += Player::kStep) {
-      if (pace_ == Pace::Quick &&
-          (LevelPlayer::Hindrance(step).empty() || std::ranges::count(takenByHints_, step) > 0))
-        return;
-      const bool still =
-          LevelPlayer::AllIdle() && OverseerController::I().Queue().empty() && waiting_.empty();
-      idle = still ? idle + Player::kStep : 0;
-      player_.Frames();
-    }
+    level_.AwaitLull([&] { return waiting_.empty(); },
+                     [&] {
+                       return pace_ == Pace::Quick && (LevelPlayer::Hindrance(step).empty() ||
+                                                       std::ranges::count(takenByHints_, step) > 0);
+                     });
   }
 
   const std::vector<std::string>& Faults() const { return faults_; }
@@ -93,6 +93,25 @@ class Newcomer {
           fmt::format("an arrow of {} stays over {}, which waits in the queue", shown_, IdOf(target));
       if (std::ranges::count(faults_, fault) == 0) Fault(fault);
     }
+  }
+
+  // A hint goes once what it asks for is done: the taps given, though the workers may be busy elsewhere.
+  void LookForHintsThatStay() {
+    constexpr float kMoment = 0.5f;
+    if (shown_ != std::exchange(askedBy_, shown_)) {
+      asked_.clear();
+      doneFor_ = 0;
+    }
+    if (shown_.empty() || kShowsOnly.contains(shown_) || kEndWithThePlates.contains(shown_)) return;
+    for (BaseInObject* target : HintWatcher::Targets(kArrowReach))
+      if (std::ranges::count(asked_, target) == 0) asked_.push_back(target);
+    const bool clearing = kAskForClearing.contains(shown_);
+    const bool done = !asked_.empty() && std::ranges::all_of(asked_, [&](const BaseInObject* target) {
+      return clearing ? !Alive(target) : BaseTutorial::AlreadyOrdered(target);
+    });
+    doneFor_ = done ? doneFor_ + Player::kStep : 0;
+    if (doneFor_ > kMoment && doneFor_ - Player::kStep <= kMoment)
+      Fault(fmt::format("{} stays after all it asks for is {}", shown_, clearing ? "cleared" : "ordered"));
   }
 
   void TapObject(const std::string& key, BaseInObject* target) {
@@ -154,7 +173,10 @@ class Newcomer {
   Player& player_;
   LevelPlayer& level_;
   Pace pace_;
-  std::string shown_;
+  std::string shown_, askedBy_;
+  // What the open hint has pointed at, and how long all of it has been done.
+  std::vector<const BaseInObject*> asked_;
+  float doneFor_ = 0;
   bool tapping_ = false;
   std::vector<std::string> waiting_, takenByHints_, faults_;
 };
@@ -189,9 +211,6 @@ void PlayLesson(Player& player, int number, const levels::Source& source,
     throw PlaytestFailure(fmt::format("{}", fmt::join(newcomer.Faults(), "; ")));
   hints.ExpectAll();
   const GameManager& game = GameManager::I();
-  fmt::print(R"({{"level": {}, "pace": "{}", "stars": {}, "time": {:.1f}}})"
-             "\n",
-             number, pace == Pace::Quick ? "quick" : "patient", game.StarsByTime(), game.PassedTime());
   if (number <= kFirstLevels && game.StarsByTime() < 3)
     throw PlaytestFailure(
         fmt::format("a careful first try earns {} stars in {:.0f} s", game.StarsByTime(), game.PassedTime()));

@@ -3,11 +3,7 @@
 #include <filesystem>
 
 #include "level_source/source.h"
-#include "playtest/player.h"
-
-// How a newcomer acts when no hint asks him to: a patient one waits until nothing has been going on for a
-// while, a quick one takes the walkthrough's next step the moment he can.
-enum class Pace { Patient, Quick };
+#include "playtest/level_player.h"
 
 // Plays a level with its tutorial as a newcomer does: whatever a hint points at is tapped the moment the hint
 // shows, however far off it is, and the walkthrough does the rest. Throws when such a tap is refused, when a

@@ -11,6 +11,7 @@
 #include "level/game_manager.h"
 #include "level/overseer_controller.h"
 #include "level_source/road_map.h"
+#include "objects/buildings/portal_object.h"
 #include "objects/character_home_object.h"
 #include "objects/creatures/enemy_object.h"
 #include "objects/trade/credence_object.h"
@@ -279,6 +280,12 @@ void CheckNoticesApart(Player& player, int number, const levels::Source& source,
   fmt::print(R"({{"level": {}, "crowds": {}, "mostShown": {}, "overlaps": {}}})"
              "\n",
              number, crowds, most, faults.size());
+}
+
+void CheckPortalPairs() {
+  for (const PortalObject* portal : GameManager::I().Portals()) {
+    if (const std::optional<std::string> fault = portal->PairingFault()) Log::Error("{}", *fault);
+  }
 }
 
 void CheckCampaign(const EngineOptions& options) {

@@ -17,5 +17,7 @@ void CheckLevelInPlay(Player& player, const levels::Source& source);
 // `picture` is called at the most crowded moment.
 void CheckNoticesApart(Player& player, int number, const levels::Source& source,
                        const std::function<void(std::string_view)>& picture);
+// Of a level that has been loaded: every portal has exactly one mirror. The game plays a lone one, alone.
+void CheckPortalPairs();
 // No two levels share their roads, and the finished campaign uses every kind of object. Throws if not.
 void CheckCampaign(const EngineOptions& options);

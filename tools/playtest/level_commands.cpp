@@ -14,6 +14,7 @@
 #include "level_source/level_file.h"
 #include "objects/base_in_object.h"
 #include "platform/scene/random.h"
+#include "playtest/curve.h"
 #include "playtest/hint_watcher.h"
 #include "playtest/lessons.h"
 #include "playtest/level_checks.h"
@@ -36,7 +37,7 @@ struct Request {
   unsigned jobs = std::max(std::thread::hardware_concurrency(), 1u);
   int seeds = 5;
   int effort = 1;
-  bool keep = false, fresh = false, dry = false, quick = false;
+  bool keep = false, fresh = false, dry = false, quick = false, tune = false;
 };
 
 // What the profile has done towards each award, as members of a JSON object.
@@ -92,8 +93,22 @@ class Trial {
   }
 
   void PlayLesson() {
+    if (HintWatcher::HintsOf(number_).empty()) return;
     Player player(options_);
     ::PlayLesson(player, number_, source_, request_.pictures, request_.quick ? Pace::Quick : Pace::Patient);
+    Report(fmt::format(R"("pace": "{}")", request_.quick ? "quick" : "patient"));
+  }
+
+  void PlayCarefully() {
+    Player player(options_);
+    const float careful = ::PlayCarefully(player, number_, source_);
+    const int stars = CarefulStars(number_);
+    const levels::Times times = request_.tune ? CarefulTimes(source_.times, careful, stars) : source_.times;
+    if (request_.tune) levels::SaveTimes(source_.file, times);
+    Report(fmt::format(R"("times": [{}, {}, {}, {}])", times.threeStars, times.twoStars, times.oneStar,
+                       times.total));
+    if (const std::string fault = CurveFault(times, careful, stars); !fault.empty())
+      throw PlaytestFailure(fault);
   }
 
   void PlayBothWays() {
@@ -143,13 +158,10 @@ class Trial {
     } else {
       Search();
     }
-    constexpr float kHardModeCut = 7, kRounding = 5;
-    const float three = best_.time * (1 + static_cast<float>(source_.spare) / 100) + kHardModeCut;
-    const auto limit = [&](float factor) {
-      return static_cast<int>(std::ceil(three * factor / kRounding) * kRounding);
-    };
-    if (!request_.dry)
-      levels::SaveSolution(source_.file, {limit(1), limit(1.3f), limit(1.6f), limit(1.9f)}, best_.steps);
+    constexpr float kHardModeCut = 7;
+    const levels::Times times =
+        SolvedTimes(best_.time * (1 + static_cast<float>(source_.spare) / 100) + kHardModeCut);
+    if (!request_.dry) levels::SaveSolution(source_.file, times, best_.steps);
     Walkthrough unused;
     const auto tapped = [&](const std::string& id) { return std::ranges::count(best_.steps, id) > 0; };
     for (const levels::Thing& thing : source_.things) {
@@ -163,7 +175,8 @@ class Trial {
     fmt::print(
         R"({{"level": {}, "objects": {}, "taps": {}, "time": {:.1f}, "threeStars": {}, "untouched": "{}"}})"
         "\n",
-        number_, source_.things.size(), best_.steps.size(), best_.time, limit(1), fmt::join(unused, " "));
+        number_, source_.things.size(), best_.steps.size(), best_.time, times.threeStars,
+        fmt::join(unused, " "));
     if (request_.dry) fmt::print("walk {}\n", fmt::join(best_.steps, " "));
   }
 
@@ -328,6 +341,9 @@ void AddLevelCommands(CLI::App& app, const EngineOptions& options) {
   withPictures(add("hints", "Win each level that has a tutorial, and check its hints", &Trial::PlayTutorial));
   withPictures(add("lessons", "Obey each hint the moment it shows, and win", &Trial::PlayLesson))
       ->add_flag("--quick", request->quick, "Take each step of the walkthrough at once, not only when idle");
+  add("curve", "Play each level carefully for the first time, and check that a person earns his stars",
+      &Trial::PlayCarefully)
+      ->add_flag("--tune", request->tune, "Set the star times that such a try needs");
   withPictures(add("layout", "Check that all of a level can be seen and tapped", &Trial::Check));
   withPictures(
       add("careless", "Give random orders for two minutes, and still finish", &Trial::PlayCarelessly))

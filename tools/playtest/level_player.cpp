@@ -9,6 +9,7 @@
 #include "level/overseer_controller.h"
 #include "level_planner/search.h"
 #include "objects/buildings/camp_object.h"
+#include "objects/buildings/production_build_object.h"
 #include "objects/buildings/resources_drop_point.h"
 #include "objects/gates/button_object.h"
 #include "platform/input/pointer_dispatcher.h"
@@ -19,8 +20,12 @@ namespace {
 
 // Longer than anything takes to grow, charge or burn down.
 constexpr float kLongestLull = 70;
+// A patient player who sees nothing happen for this long looks for another way on: a shrine may have gone
+// out. Longer than any building takes to make its goods.
+constexpr float kPatientLull = 20;
 constexpr float kLongestWait = 600;
 constexpr Vec2 kBareSpot{-1010, -560};
+constexpr std::string_view kDropSuffix = ".drop";
 constexpr int kFramesPerLook = 3;
 // A tap takes frames of its own.
 constexpr float kTapTime = 3 * Player::kStep;
@@ -61,6 +66,27 @@ bool IsTimeFor(const ButtonObject& button) {
     return TimeToReach(*other, *twin) < TimeToReach(*hero, button) + kMostLead;
   }
   return true;
+}
+
+// A person orders a gate's two buttons one after the other, as one order.
+bool IsSecondButton(const std::string& step) {
+  if (BonusOf(step)) return false;
+  const auto* button = dynamic_cast<ButtonObject*>(LevelPlayer::Find(step));
+  return button && std::ranges::any_of(GameManager::I().ButtonObjects, [&](const ButtonObject* twin) {
+           return twin != button && twin->Gate == button->Gate && OverseerController::I().ObjectInOrder(twin);
+         });
+}
+
+// What a patient player, once all is still, sees that waiting will not bring: goods that nobody is fetching,
+// or those of a building whose shrine has gone out.
+bool WaitIsVain(const std::string& step) {
+  if (BonusOf(step)) return false;
+  if (BaseInObject* object = LevelPlayer::Find(step))
+    return OverseerController::I().Judge(object) == OverseerController::Verdict::TooDear;
+  if (!step.ends_with(kDropSuffix)) return false;
+  const auto* building = dynamic_cast<ProductionBuildObject*>(
+      LevelPlayer::Find(step.substr(0, step.size() - kDropSuffix.size())));
+  return building && building->IsBlock();
 }
 
 // A bonus is meant for the orders after it, so it waits for those before it to set out.
@@ -172,6 +198,17 @@ levels::Walkthrough LevelPlayer::OpenSteps() {
   return steps;
 }
 
+void LevelPlayer::AwaitLull(const std::function<bool()>& calm, const std::function<bool()>& enough) {
+  constexpr float kGrace = 3, kLongest = 120;
+  float idle = 0;
+  for (float waited = 0; waited < kLongest && idle < kGrace && !Finished(); waited += Player::kStep) {
+    if (enough && enough()) return;
+    const bool still = AllIdle() && OverseerController::I().Queue().empty() && (!calm || calm());
+    idle = still ? idle + Player::kStep : 0;
+    player_.Frames();
+  }
+}
+
 void LevelPlayer::Begin() {
   if (!GameManager::I().GameStarted) player_.TapAt(kBareSpot);
 }
@@ -188,7 +225,8 @@ void LevelPlayer::Tap(const std::string& step) {
 
 bool LevelPlayer::Await(const std::function<bool()>& condition) {
   constexpr float kLook = kFramesPerLook * Player::kStep;
-  for (float waited = 0, lull = 0; waited < kLongestWait && lull < kLongestLull; waited += kLook) {
+  const float longestLull = pace == Pace::Patient ? kPatientLull : kLongestLull;
+  for (float waited = 0, lull = 0; waited < kLongestWait && lull < longestLull; waited += kLook) {
     if (condition()) return true;
     player_.Frames(kFramesPerLook);
     lull = AllIdle() ? lull + kLook : 0;
@@ -199,6 +237,10 @@ bool LevelPlayer::Await(const std::function<bool()>& condition) {
 bool LevelPlayer::TryTake(const std::string& step) {
   // Nothing grows or charges before the first tap.
   if (!IsDue(step)) Begin();
+  if (pace == Pace::Patient && !IsSecondButton(step)) {
+    AwaitLull();
+    if (!IsDue(step) && WaitIsVain(step)) return false;
+  }
   if (!Await([&] { return Finished() || IsDue(step); })) return false;
   if (Finished()) return true;
   Tap(step);
@@ -220,8 +262,7 @@ void LevelPlayer::Follow(const levels::Walkthrough& steps) {
 }
 
 bool LevelPlayer::FollowWhilePossible(const levels::Walkthrough& steps) {
-  for (const std::string& step : steps)
-    if (!TryTake(step)) break;
+  const bool gaveUp = !std::ranges::all_of(steps, [&](const std::string& step) { return TryTake(step); });
   // An order for more workers than there now are would hold up all others.
   const auto& queue = OverseerController::I().Queue();
   while (!Await([&] { return Finished() || (AllIdle() && queue.empty()); }) && !queue.empty()) {
@@ -230,13 +271,16 @@ bool LevelPlayer::FollowWhilePossible(const levels::Walkthrough& steps) {
     if (queue.size() == waiting)
       throw PlaytestFailure(fmt::format("an order never sets out ({})", Situation()));
   }
-  // A key may still be in flight, and a stranded worker on his way.
+  // A key may still be in flight, and a stranded worker on his way. A patient player who gave up on a step
+  // looks for another way at once.
   constexpr float kAftermath = 12;
+  if (gaveUp && pace == Pace::Patient) return Finished();
   return player_.PassUntil(Finished, kAftermath);
 }
 
 void LevelPlayer::Win(levels::Walkthrough steps) {
-  constexpr int kMostPlans = 8;
+  // A patient player makes a plan at each lull.
+  const int kMostPlans = pace == Pace::Patient ? 40 : 8;
   constexpr std::array kEfforts = {300, 3000, 20000};
   for (int plans = 0; !FollowWhilePossible(steps); ++plans) {
     if (plans == kMostPlans) throw PlaytestFailure(fmt::format("no plan works out ({})", Situation()));

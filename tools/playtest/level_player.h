@@ -5,6 +5,10 @@
 
 class BaseInObject;
 
+// How a player acts when nothing asks him to: a patient one waits until nothing has been going on for a
+// while, a quick one takes the next step the moment he can.
+enum class Pace { Patient, Quick };
+
 // Plays one level by taps, at a person's pace. A step is what a walkthrough lists: the id of an object, or
 // '+' and the name of a bonus.
 class LevelPlayer {
@@ -31,11 +35,15 @@ class LevelPlayer {
   // The clock, the stock and the tasks, in words.
   static std::string Situation();
 
+  // Lets time pass until all are idle, no order waits and `calm` holds, and have been for a few seconds, or
+  // until `enough` holds. Gives up after two minutes.
+  void AwaitLull(const std::function<bool()>& calm = {}, const std::function<bool()>& enough = {});
   // Starts the clock, if need be, by a tap on bare ground.
   void Begin();
   // Taps whether or not it will have an effect.
   void Tap(const std::string& step);
-  // Waits until the step can be taken, and takes it. The first gives up when it never can, the second throws.
+  // Waits until the step can be taken, and takes it; at a patient pace, only once all is still. The first
+  // gives up when it never can, the second throws.
   [[nodiscard]] bool TryTake(const std::string& step);
   void Take(const std::string& step);
   // Takes the steps until the level is won; throws if it is not.
@@ -50,6 +58,7 @@ class LevelPlayer {
   void ReachFinishWindow();
 
   levels::Walkthrough taken;
+  Pace pace = Pace::Quick;
 
  private:
   void CloseStartWindow();

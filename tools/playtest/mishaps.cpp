@@ -18,7 +18,9 @@
 #include "platform/io/preferences.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "playtest/level_player.h"
+#include "shell/project_settings.h"
 #include "shell/transition_manager.h"
 
 namespace fs = std::filesystem;
@@ -136,17 +138,67 @@ std::map<fs::path, std::optional<std::string>> ContentsOf(const fs::path& folder
   return contents;
 }
 
-void PlayOnFaultyDisk(EngineOptions options, void (*setFault)(const fs::path&, bool)) {
+using SetFault = void (*)(const fs::path&, bool);
+
+// Where the notice of failed saves has been seen at rest, with a picture of it in each scene.
+class NoticeWatch {
+ public:
+  NoticeWatch(Player& player, const fs::path& saves, SetFault setFault, fs::path pictures)
+      : player_(player), saves_(saves), setFault_(setFault), pictures_(std::move(pictures)) {
+    kind_ = setFault == SetDiskFull ? "full-disk" : "read-only";
+    player.afterFrame = [this] { Look(); };
+  }
+  ~NoticeWatch() { player_.afterFrame = nullptr; }
+  NoticeWatch(const NoticeWatch&) = delete;
+  NoticeWatch& operator=(const NoticeWatch&) = delete;
+
+  void Expect(const std::string& scene) const {
+    if (!seenIn_.contains(scene))
+      throw PlaytestFailure(fmt::format("the failed saves are never told in the scene {}", scene));
+  }
+
+ private:
+  void Look() {
+    // A scene counts once its fade-in is over.
+    constexpr double kSettled = 1.5;
+    const std::string scene = Scenes::I().CurrentName();
+    if (scene != scene_) sceneSince_ = Time::RealNow();
+    scene_ = scene;
+    const std::vector<SceneObject*> banners = Player::FindAll("SaveNotice/Banner");
+    if (banners.empty() || banners[0]->Require<CanvasGroup>().alpha < 1) return;
+    if (Time::RealNow() - sceneSince_ < kSettled) return;
+    if (!seenIn_.insert(scene).second || pictures_.empty()) return;
+    // The picture must not meet the fault.
+    setFault_(saves_, false);
+    player_.SavePicture(pictures_ / fmt::format("{}-{}.png", kind_, scene));
+    setFault_(saves_, true);
+  }
+
+  Player& player_;
+  fs::path saves_;
+  SetFault setFault_;
+  fs::path pictures_;
+  std::string kind_;
+  std::set<std::string> seenIn_;
+  std::string scene_;
+  double sceneSince_ = 0;
+};
+
+void PlayOnFaultyDisk(EngineOptions options, SetFault setFault, const fs::path& pictures) {
   constexpr const char* kNotSaved = "cannot write";
   options.saveFolder.clear();
   Player player(options);
   const fs::path saves = player.options.saveFolder;
+  // A level has no language menu of its own.
+  if (!options.language.empty())
+    Preferences::I().SetText(ProjectSettings::SavedLanguageKey, options.language);
   LevelPlayer level(player, 1);
   PlayerProfileManager::I().SaveAll();
   const auto before = ContentsOf(saves);
 
   player.toleratedError = kNotSaved;
   setFault(saves, true);
+  NoticeWatch notice(player, saves, setFault, pictures);
   try {
     level.Win();
     level.ReachFinishWindow();
@@ -161,19 +213,23 @@ void PlayOnFaultyDisk(EngineOptions options, void (*setFault)(const fs::path&, b
   }
   setFault(saves, false);
   if (!player.log.Saw(kNotSaved)) throw PlaytestFailure("the log does not tell of the failed saves");
+  notice.Expect("Game");
+  notice.Expect("Map");
   if (ContentsOf(saves) != before) throw PlaytestFailure("the old files have changed");
 
   // The next save of anything takes the win along.
   UserData::I().SetGameMode(UserData::kHardMode);
+  if (!player.PassUntil([] { return Player::FindAll("SaveNotice/Banner").empty(); }, 1))
+    throw PlaytestFailure("the notice stays after a save has worked");
   player.KillAndRestart();
   if (UserData::I().GetLastLevelPassed() != 2)
     throw PlaytestFailure("the win is lost, though the disk works again");
   player.ExpectCleanLog();
 }
 
-void RunDiskFaults(const EngineOptions& options) {
-  PlayOnFaultyDisk(options, SetDiskFull);
-  PlayOnFaultyDisk(options, SetReadOnly);
+void RunDiskFaults(const EngineOptions& options, const fs::path& pictures) {
+  PlayOnFaultyDisk(options, SetDiskFull, pictures);
+  PlayOnFaultyDisk(options, SetReadOnly, pictures);
 }
 
 // Damaged data.
@@ -326,9 +382,11 @@ void AddMishapCommands(CLI::App& app, const EngineOptions& options) {
   CLI::App* kills = app.add_subcommand("kills", "Kill the game while it saves, and load what is left");
   kills->add_option("--count", *count, "How many kills")->check(CLI::PositiveNumber);
   kills->callback([=, &options] { RunKills(options, *count); });
-  app.add_subcommand("disk-faults", "Play on a full disk and in a read-only save folder")->callback([&] {
-    RunDiskFaults(options);
-  });
+  const auto pictures = std::make_shared<fs::path>();
+  CLI::App* faults = app.add_subcommand("disk-faults", "Play on a full disk and in a read-only save folder");
+  faults->add_option("--pictures", *pictures,
+                     "Where the pictures of the notice go; without this it takes none");
+  faults->callback([=, &options] { RunDiskFaults(options, *pictures); });
   CLI::App* damaged = app.add_subcommand(
       "damaged-data", "Play with each kind of data file missing, empty, cut short and garbled");
   const CLI::Option* brief = damaged->add_flag("--brief")->description("Only cut short");

@@ -67,11 +67,18 @@ void Player::Restart() {
   });
 }
 
-void Player::KillAndRestart() {
+void Player::HoldKillMoment() {
   const fs::path moment = Scratch() / "at-the-kill";
   fs::create_directories(options.saveFolder);
   fs::remove_all(moment);
   fs::copy(options.saveFolder, moment, fs::copy_options::recursive);
+  killMomentHeld_ = true;
+}
+
+void Player::KillAndRestart() {
+  const fs::path moment = Scratch() / "at-the-kill";
+  if (!killMomentHeld_) HoldKillMoment();
+  killMomentHeld_ = false;
   game_.reset();
   fs::copy(moment, options.saveFolder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   Restart();

@@ -40,8 +40,10 @@ class Player {
 
   // Ends the run in order and begins another on the same saves, with no scene yet.
   void Restart();
-  // The same, but the saves are as a kill at this moment would have left them.
+  // The same, but the saves are as a kill at this moment, or at the one held, would have left them.
   void KillAndRestart();
+  // Keeps the saves as they are now, even in the middle of a frame, for the next kill to leave them so.
+  void HoldKillMoment();
   Game& Running() { return *game_; }
 
   void Frames(int count = 1);
@@ -85,6 +87,7 @@ class Player {
   // Made on first use, so that a player killed on purpose leaves no folder behind.
   const std::filesystem::path& Scratch();
 
+  bool killMomentHeld_ = false;
   int frames_ = 0;
   std::set<std::string> misfits_;
   std::optional<TemporaryFolder> scratch_;

@@ -5,6 +5,7 @@
 #include "data/saves/nrbf.h"
 #include "data/saves/save_format.h"
 #include "platform/io/files.h"
+#include "platform/io/save_watch.h"
 #include "platform/log.h"
 
 namespace {
@@ -170,7 +171,10 @@ void PlayerProfileManager::LoadAll() {
 }
 
 void PlayerProfileManager::SaveProfile(const ProfileData& profile) {
-  Files::WriteSave(ProfilePath(profile.Name), SaveFormat::Encode(profile));
+  const std::string path = ProfilePath(profile.Name);
+  const std::string bytes = SaveFormat::Encode(profile);
+  SaveWatch::I().Write(
+      path, [&] { Files::WriteSave(path, bytes); }, [name = profile.Name] { I().SaveProfile(name); });
 }
 
 void PlayerProfileManager::SaveProfile(std::string_view name) {
@@ -180,7 +184,9 @@ void PlayerProfileManager::SaveProfile(std::string_view name) {
 void PlayerProfileManager::SaveSettings() {
   settings.SetCurrentProfileName(currentProfileName);
   settings.SetProfilesNames(availableProfileNames);
-  Files::WriteSave(settingsFileName, SaveFormat::Encode(settings));
+  const std::string bytes = SaveFormat::Encode(settings);
+  SaveWatch::I().Write(
+      settingsFileName, [&] { Files::WriteSave(settingsFileName, bytes); }, [] { I().SaveSettings(); });
   OnSettingsSaved();
 }
 

@@ -10,7 +10,8 @@
 #include "platform/service.h"
 
 // Owns the settings and the player profiles, and their files in the save folder. It reads them all on first
-// use. A file that cannot be read is set aside and counts as missing; a failure to write throws.
+// use. A file that cannot be read is set aside and counts as missing; a failure to write is reported to the
+// SaveWatch and throws.
 class PlayerProfileManager {
  public:
   static constexpr const char* settingsFileName = "save.settings";

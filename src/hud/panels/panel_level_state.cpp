@@ -47,8 +47,7 @@ void PanelLevelState::TaskUpdated() {
     const Task& task = controller.Tasks()[i];
     const int target = controller.TargetOf(task.Key)->Value;
     Text* line = tasksText.at(i);
-    line->text =
-        TaskCaptions::Line(TaskCaptions::ShortKey(task), target, fmt::format("{}/{}", task.Value, target));
+    line->text = TaskCaptions::Line(TaskCaptions::ShortKey(task), fmt::format("{}/{}", task.Value, target));
     if (task.Value >= target && strikeouts.insert(task.Key).second) StartDoneTaskEffect(line);
   }
   FitLinesAlike(controller.Tasks().size());
@@ -120,15 +119,13 @@ Routine PanelLevelState::Shrink() {
     co_await NextFrame();
   }
   SetHeight(to);
-  // The last task done leaves no empty sheet behind.
-  if (to == 0) taskPanel->SetActive(false);
   isShrink = false;
 }
 
 float PanelLevelState::FittingHeight() const {
   const auto shown =
       std::ranges::count_if(tasksText, [](Text* line) { return line->Object().IsActiveSelf(); });
-  return shown == 0 ? 0 : kEmptyHeight + kHeightPerLine * static_cast<float>(shown);
+  return kEmptyHeight + kHeightPerLine * static_cast<float>(shown);
 }
 
 void PanelLevelState::SetHeight(float height) { taskPanel->SetSize({taskPanel->Size().x, height}); }

@@ -39,9 +39,7 @@ void PanelStart::ApplyTask(TaskBlock& taskUI, const std::optional<Task>& task) {
   taskUI.Object().SetActive(used);
   if (!used) return;
   taskUI.SetIcon(ResourceManager::I().GetTaskIconSprite(TaskCaptions::KeyOfAction(task->Key)));
-  const std::string key = TaskCaptions::Key(*task);
-  taskUI.SetText(TaskCaptions::Line(key, task->Value,
-                                    TaskCaptions::NamesTarget(key) ? "" : std::to_string(task->Value)));
+  taskUI.SetText(TaskCaptions::Line(TaskCaptions::Key(*task), std::to_string(task->Value)));
 }
 
 void PanelStart::Ok() {

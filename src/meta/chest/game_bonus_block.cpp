@@ -106,8 +106,15 @@ Routine GameBonusBlock::FlyAndDestroy(Vec2 from, int slot) {
 void GameBonusBlock::OnClick() {
   if (CountActiveStars() < kFull) return;
   CloseHint();
-  GameBonusesProgressManager::I().ClearOnUse();
-  ZMT_WindowManager::I().Panel<GameBonusPanel>().Reset();
+  auto& game = ZMT_WindowManager::I().Panel<GameBonusPanel>();
+  game.Reset();
+  {
+    // Used up and paid out in one save, so that leaving before the pick costs neither the stars nor the
+    // prize.
+    const UserData::OneSave save;
+    GameBonusesProgressManager::I().ClearOnUse();
+    game.Deal();
+  }
   ZMT_WindowManager::I().OpenModal("GameBonusPanel", [this] { StartRoutine(AnimateChests(kChestInterval)); });
 }
 

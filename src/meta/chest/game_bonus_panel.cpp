@@ -74,6 +74,14 @@ void GameBonusPanel::Reset() {
   emptyNote->SetActive(false);
   SetActiveTitle(false);
   chestSelected = readyToSkip = false;
+  lastPrize.reset();
+}
+
+void GameBonusPanel::Deal() {
+  GameBonusesManager& bags = GameBonusesManager::I();
+  if (!bags.DrawChest()) return;
+  lastPrize = bags.DrawPrize();
+  MapManager::I().gameBonusesInventoryService->AddAmount(1, *lastPrize);
 }
 
 void GameBonusPanel::SetActiveChests(bool value) {
@@ -85,19 +93,18 @@ void GameBonusPanel::OnClick(GameBonusPanelChest* chest) {
   chest->SetPosition(normalChestPosition);
   chest->SetOpenState(true);
   SetActiveTitle(false);
-  StartRoutine(GameBonusesManager::I().DrawChest() ? WinChest(chest) : EmptyChest(chest));
+  StartRoutine(lastPrize ? WinChest(chest) : EmptyChest(chest));
 }
 
 Routine GameBonusPanel::WinChest(GameBonusPanelChest* chest) {
-  lastPrize = GameBonusesManager::I().DrawPrize();
-  MapManager::I().gameBonusesInventoryService->AddAmount(1, lastPrize);
+  const Types won = *lastPrize;
   AudioWrapper::I().PlaySfx("chest_open");
   SceneObject& prize = flyingPrize->Object();
   prize.SetWorldPosition(chest->Object().WorldPosition());
   co_await Seconds(kLidTime);
 
-  OpenOthers(chest, 1, {lastPrize});
-  flyingPrize->UpdateSprite(lastPrize);
+  OpenOthers(chest, 1, {won});
+  flyingPrize->UpdateSprite(won);
   prize.SetActive(true);
   onWin();
   co_await Seconds(kLookTime);
@@ -105,7 +112,7 @@ Routine GameBonusPanel::WinChest(GameBonusPanelChest* chest) {
   SlideChestsAway();
   co_await flyingPrize->DoFly(kRiseSpeed, prize.WorldPosition(), prizeEndPoint);
   AudioWrapper::I().PlaySfx("chest_prize");
-  prizeDescription->text = GetLocalizedName(lastPrize);
+  prizeDescription->text = GetLocalizedName(won);
   prizeCard->SetActive(true);
   onPrizeShown();
   readyToSkip = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/game_bonus.h"
 #include "platform/gfx/sprite.h"
 #include "platform/scene/component.h"
@@ -33,7 +35,7 @@ class GameBonusPanelChest : public Component {
 };
 
 // The chest game: the player picks one of three chests, and the chest bag says whether it holds a booster.
-// A won booster is in the inventory from the moment it is drawn; the rest is show.
+// Both are drawn, and a won booster put in the inventory, as the chest opens; the pick and the rest are show.
 class GameBonusPanel : public Component {
  public:
   using Types = GameBonus::GameBonusTypes;
@@ -46,6 +48,8 @@ class GameBonusPanel : public Component {
 
   const std::vector<GameBonusPanelChest*>& Chests() const { return chests; }
   void Reset();
+  // Draws what the picked chest will hold.
+  void Deal();
   void SetActiveChests(bool value);
   void SetActiveTitle(bool value) { title->SetActive(value); }
   void OnClick(GameBonusPanelChest* chest);
@@ -76,7 +80,8 @@ class GameBonusPanel : public Component {
   // For the window's own flourishes.
   Event<> onWin, onPrizeShown;
   float normalChestPosition = 0;
-  Types lastPrize{};
+  // None when the picked chest will be empty.
+  std::optional<Types> lastPrize;
   // The prize is on show, and a tap anywhere drops it.
   bool readyToSkip = false;
 };

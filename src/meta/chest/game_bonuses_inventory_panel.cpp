@@ -1,6 +1,7 @@
 #include "meta/chest/game_bonuses_inventory_panel.h"
 
 #include "data/text/localization_manager.h"
+#include "data/user_data.h"
 #include "hud/boosters/game_bonus_element.h"
 #include "hud/boosters/game_bonuses_ui_manager.h"
 #include "meta/map/map_manager.h"
@@ -55,7 +56,22 @@ void GameBonusesInventoryPanel::OnOpen() {
   DestroyViews();
   _emptyNotice->SetActive(true);
   for (const GameBonusInventorySlot& slot : Inventory().Slots()) CreateView(slot);
-  OpenPanel().OnComplete([this] { IsAnimated = true; });
+  OpenPanel().OnComplete([this] { Settle(); });
+}
+
+void GameBonusesInventoryPanel::Refit() {
+  if (!IsOpen() || !IsAnimated) return;
+  const float height = OpenHeight();
+  if (_panel->Size().y == height) return;
+  IsAnimated = false;
+  Tweens::Resize(*_panel, {_panel->Size().x, height}, _changeHeightDuration)
+      .SetEase(_changeHeightEase)
+      .OnComplete([this] { Settle(); });
+}
+
+void GameBonusesInventoryPanel::Settle() {
+  IsAnimated = true;
+  Refit();
 }
 
 float GameBonusesInventoryPanel::OpenHeight() const {
@@ -107,6 +123,7 @@ void GameBonusesInventoryPanel::OnBonusAmountChanged(GameBonusInventorySlot slot
   } else {
     CreateView(slot);
   }
+  Refit();
 }
 
 void GameBonusesInventoryPanel::OnBonusUsed(const GameBonusInventorySlotView& view) {
@@ -117,8 +134,12 @@ void GameBonusesInventoryPanel::OnBonusUsed(const GameBonusInventorySlotView& vi
 
 void GameBonusesInventoryPanel::OnUseBonusConfirmationWindowClosed(bool result) {
   if (!result || Inventory().AmountOf(_lastUsedSlot.Type) == 0) return;
-  Inventory().SubstractAmount(1, _lastUsedSlot.Type);
-  GameBonusesManager::I().StartBonus(_lastUsedSlot.Type);
+  {
+    // Out of the bag and running, or still in the bag: never neither.
+    const UserData::OneSave save;
+    Inventory().SubstractAmount(1, _lastUsedSlot.Type);
+    GameBonusesManager::I().StartBonus(_lastUsedSlot.Type);
+  }
   GameBonusesUIManager::I().UpdateBonuses();
   AudioWrapper::I().PlaySfx("bonus_used");
 }

@@ -49,6 +49,10 @@ class GameBonusesInventoryPanel : public Component {
   // As tall as the rows that the list holds, and no taller than `_openHeight`, which also makes room for the
   // notice of an empty bag.
   float OpenHeight() const;
+  // To the height of what the open panel now holds, once no slide runs.
+  void Refit();
+  // The end of a slide that opens, which the rows may have outgrown meanwhile.
+  void Settle();
   Tween ClosePanel() { return Slide(0, _openBackVerticalPosOffset, 0); }
   Tween Slide(float height, float y, float alpha);
   void MovePanel() { Tweens::MoveY(*_panel, _openHeight, _openDuration); }

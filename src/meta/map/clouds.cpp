@@ -29,7 +29,7 @@ void CloudObject::StartMove() {
 
 void CloudObject::FadeIn() {
   StopRoutines();
-  StartRoutine(Fade(Alpha(), maxAlpha, speedFadeIn));
+  StartRoutine(Fade(0, maxAlpha, speedFadeIn));
 }
 
 void CloudObject::FadeOut() {
@@ -51,11 +51,9 @@ Routine CloudObject::Living() {
 }
 
 Routine CloudObject::Vanishing(float speed) {
-  co_await Fade(Alpha(), 0, speed);
+  co_await Fade(maxAlpha, 0, speed);
   OnFadeOut(this);
 }
-
-float CloudObject::Alpha() { return Object().Require<Image>().color.a; }
 
 Routine CloudObject::Fade(float from, float to, float speed) {
   Color& color = Object().Require<Image>().color;

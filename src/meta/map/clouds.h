@@ -9,8 +9,8 @@ class CloudObject : public Component {
  public:
   void Describe(Fields& fields) override;
   void StartMove();
-  // Alone, with no drift and no lingering: it thickens at speedFadeIn, or thins at speedFadeOut and then
-  // ends, from however thick it is now.
+  // Alone, with no drift and no lingering: it thickens from clear at speedFadeIn, or thins from thick at
+  // speedFadeOut and then ends.
   void FadeIn();
   void FadeOut();
 
@@ -22,7 +22,6 @@ class CloudObject : public Component {
   Routine Living();
   Routine Vanishing(float speed);
   Routine Fade(float from, float to, float speed);
-  float Alpha();
 
   // As with the fader, "out" brings the cloud and "in" takes it away.
   float speedFadeOut = 1, speedFadeIn = 1;

@@ -66,7 +66,12 @@ void MenuManager::DoAwake() {
 Routine MenuManager::Starting() {
   co_await Entrance::Play(tweeners);
   co_await Seconds(kButtonsSeconds);
-  if (!HasPlayer()) BeginAs(kFirstPlayerName);
+  if (!HasPlayer()) BeginFirstPlayer();
+}
+
+void MenuManager::BeginFirstPlayer() {
+  BeginAs(kFirstPlayerName);
+  UpdateWelcomeLabel();
 }
 
 void MenuManager::UpdateWelcomeLabel() {
@@ -77,7 +82,7 @@ void MenuManager::UpdateWelcomeLabel() {
 }
 
 void MenuManager::Play() {
-  if (!HasPlayer()) return BeginAs(kFirstPlayerName);
+  if (!HasPlayer()) return BeginFirstPlayer();
   StartRoutine(IEWaitButtonsHide(UserData::I().ComicsIsShown(kOpeningComics) ? LoadMap : LoadOpeningComics));
 }
 

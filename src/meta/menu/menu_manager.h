@@ -34,6 +34,8 @@ class MenuManager : public LocalSingletonBehaviour<MenuManager> {
 
  private:
   Routine Starting();
+  // The greeting follows at once.
+  void BeginFirstPlayer();
   Routine IEWaitButtonsHide(std::function<void()> action);
   void OnResultExit(bool result);
 

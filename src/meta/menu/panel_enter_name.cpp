@@ -10,10 +10,12 @@ void PanelEnterName::Describe(Fields& fields) {
   FIELDS(inputField, createButton, cancelButton);
   ACTION(Ok);
   ACTION(Close);
+  ACTION(Escape);
   ACTION(SetFocusOnInputField);
 }
 
 void PanelEnterName::Init(bool isCancelEnabled) {
+  cancelEnabled = isCancelEnabled;
   inputField->SetValue("");
   cancelButton->Object().SetActive(isCancelEnabled);
   createButton->Object().SetActive(false);
@@ -22,15 +24,15 @@ void PanelEnterName::Init(bool isCancelEnabled) {
   inputField->onValueChanged.Subscribe(this, [this](const std::string&) { OnValueNameChange(); });
 }
 
-// Asks the field, because its filter may have dropped what the event brought.
+// Asks the field, because its filter may have dropped what the event brought. A player who has typed may
+// still change their mind.
 void PanelEnterName::OnValueNameChange() {
-  const bool isEmpty = inputField->Value().empty();
-  createButton->Object().SetActive(!isEmpty);
-  cancelButton->Object().SetActive(isEmpty);
+  createButton->Object().SetActive(!inputField->Value().empty());
+  cancelButton->Object().SetActive(cancelEnabled);
 }
 
 void PanelEnterName::Ok() {
-  const std::string name(Strings::Trim(inputField->Value()));
+  const std::string name(Strings::TrimUnicodeSpace(inputField->Value()));
   if (!name.empty())
     return ZMT_WindowManager::I().Close("PanelEnterName", [this, name] { OnEnterNameSuccess(name); });
 
@@ -42,6 +44,11 @@ void PanelEnterName::Ok() {
 }
 
 void PanelEnterName::Close() { ZMT_WindowManager::I().Close("PanelEnterName", OnEnterNameClose); }
+
+void PanelEnterName::Escape() {
+  if (cancelEnabled) return Close();
+  SetFocusOnInputField();
+}
 
 void PanelEnterName::SetFocusOnInputField() { inputField->Focus(); }
 

@@ -15,6 +15,8 @@ class PanelEnterName : public Component {
   void Init(bool isCancelEnabled);
   void Ok();
   void Close();
+  // Cancels, where the window may be cancelled; else the field keeps the keyboard.
+  void Escape();
   void SetFocusOnInputField();
   // Ends the listener's subscriptions to both events.
   void Forget(const Owner* listener);
@@ -30,4 +32,5 @@ class PanelEnterName : public Component {
   Button* createButton = nullptr;
   Button* cancelButton = nullptr;
   bool inited = false;
+  bool cancelEnabled = true;
 };

@@ -28,6 +28,9 @@ constexpr int kLossesPerRound = 6;
 constexpr int kLossStride = 2;
 constexpr float kSwingTime = 0.3f;
 constexpr float kIncomeDelay = 0.5f;
+// Longer than a tap that was meant for the stop button takes to land once the reels have stopped by
+// themselves.
+constexpr float kSettleTime = 0.5f;
 
 int Gems() { return UserData::I().GetSlotPrizeValue(SlotPrizeType::Gem); }
 
@@ -164,10 +167,11 @@ void SlotsManager::RunOut() {
 }
 
 void SlotsManager::ChooseOutcome() {
-  if (UserData::I().FirstSlotsSpin()) {
+  // Spent with the prize it pays, as the reels stop.
+  firstSpin_ = UserData::I().FirstSlotsSpin();
+  if (firstSpin_) {
     mustWin = true;
     mustPrizeType = SlotPrize::RandomType();
-    UserData::I().SetFirstSlotsSpin(false);
   }
   win = mustWin || (!mustLose && random.Next());
   int symbol = static_cast<int>(mustWin ? mustPrizeType : SlotPrize::RandomType());
@@ -187,8 +191,12 @@ void SlotsManager::SetItemsInSlots() {
 
 Routine SlotsManager::HandlePrize(SlotPrizeType prizeType) {
   if (win) {
-    // Before the show, which the player may leave.
-    UserData::I().AddSlotPrizeValue(prizeType, kPrizeAmount);
+    // Before the show, which the player may leave, and in one save with the sure win that it may spend.
+    {
+      const UserData::OneSave save;
+      if (std::exchange(firstSpin_, false)) UserData::I().SetFirstSlotsSpin(false);
+      UserData::I().AddSlotPrizeValue(prizeType, kPrizeAmount);
+    }
     AudioWrapper::I().PlaySfx("slots_win");
     for (SlotItem* reel : slots) reel->SetActiveWinBack(true);
     for (SlotPrize* symbol : endItems) symbol->StartSwing();
@@ -203,6 +211,11 @@ Routine SlotsManager::HandlePrize(SlotPrizeType prizeType) {
     if (prizeType == SlotPrizeType::Gem) UpdateGemCount(false, true);
     LoadData(true);
     win = false;
+  } else {
+    // The stop button stays a moment longer, and takes a tap that came too late to stop the reels.
+    settling_ = true;
+    co_await Seconds(kSettleTime);
+    settling_ = false;
   }
   UpdateSpinButton();
 }

@@ -12,7 +12,8 @@ class Text;
 class TweenComponent;
 
 // The slot machine. A spin costs a gem and runs through the phases of SpinIteration; the outcome is chosen
-// when the braking ends. A prize is in the profile as soon as the reels stop, and shown once it has flown.
+// when the braking ends. A prize is in the profile as soon as the reels stop, and shown once it has flown; a
+// visit that ends before then gives the gem back.
 class SlotsManager : public LocalSingletonBehaviour<SlotsManager> {
  public:
   enum class SpinIteration { Ready, Acceleration, Work, Brake, Finish };
@@ -31,8 +32,8 @@ class SlotsManager : public LocalSingletonBehaviour<SlotsManager> {
   void SpinWithLose();
 
   SpinIteration Iteration() const { return spinIteration; }
-  // No spin runs and no prize is on its way.
-  bool IsIdle() const { return spinIteration == SpinIteration::Ready && !win; }
+  // No spin runs, no prize is on its way, and the stop button of a lost spin has gone.
+  bool IsIdle() const { return spinIteration == SpinIteration::Ready && !win && !settling_; }
   // The symbols on the centre line, from the choice of the outcome until the next spin.
   const std::vector<SlotPrize*>& EndItems() const { return endItems; }
 
@@ -103,5 +104,9 @@ class SlotsManager : public LocalSingletonBehaviour<SlotsManager> {
   SlotPrizeType mustPrizeType = SlotPrizeType::Boots;
   bool mustWin = false;
   bool mustLose = false;
+  // A lost spin's stop button is still shown.
+  bool settling_ = false;
+  // This spin is the profile's first, which always wins.
+  bool firstSpin_ = false;
   int shownGems_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "level/base_character.h"
 #include "level/game_manager.h"
 #include "objects/buildings/build_object_controller.h"
+#include "platform/log.h"
 
 namespace {
 // Portals that are open from the start make no show of it.
@@ -17,8 +18,14 @@ void PortalObject::Describe(Fields& fields) {
 
 void PortalObject::Link() {
   PassageBuilding::Link();
-  if (const size_t mirrors = GameManager::I().PortalMirrors(buildObjectController).size(); mirrors != 1)
-    Refuse(fmt::format("has {} mirrors instead of one", mirrors));
+  if (const std::optional<std::string> fault = PairingFault()) Log::Warning("{}", *fault);
+}
+
+std::optional<std::string> PortalObject::PairingFault() const {
+  const size_t mirrors = GameManager::I().PortalMirrors(buildObjectController).size();
+  if (mirrors == 1) return std::nullopt;
+  return fmt::format("{} has {} mirrors instead of one, so it {}", NameAndPlace(), mirrors,
+                     mirrors == 0 ? "stays alone" : "joins the first");
 }
 
 // The edge is there from the start; it cannot be walked until both nodes are free.

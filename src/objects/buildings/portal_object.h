@@ -11,6 +11,9 @@ class PortalObject : public PassageBuilding {
   void OnStart() override;
 
   void Transfer(BaseCharacter* gnome) const;
+  // What is wrong with its pairing, if anything: a portal should have exactly one mirror. One without stays
+  // alone and is built alone; of several, it joins the first.
+  std::optional<std::string> PairingFault() const;
 
   BuildObjectController* MirrorPortalController = nullptr;
 

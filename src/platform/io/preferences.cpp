@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/io/files.h"
+#include "platform/io/save_watch.h"
 #include "platform/log.h"
 #include "platform/scene/data.h"
 
@@ -41,7 +42,8 @@ void Preferences::Save() const {
   for (const auto& entry : values_)
     std::visit([&](const auto& value) { record[entry.first] = value; }, entry.second);
   try {
-    Files::WriteSave(kFile, record.dump(2));
+    const std::string text = record.dump(2);
+    SaveWatch::I().Write(kFile, [&] { Files::WriteSave(kFile, text); }, [] { I().Save(); });
   } catch (const std::exception& error) {
     Log::Error("The preferences were not saved: {}", error.what());
   }

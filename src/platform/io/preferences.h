@@ -7,7 +7,7 @@
 #include "platform/service.h"
 
 // A few integers and texts that belong to the installation rather than to a player. Every change is written
-// to the save folder at once; a write that fails is logged.
+// to the save folder at once; a write that fails is logged and reported to the SaveWatch.
 class Preferences {
  public:
   static Preferences& I() { return Service<Preferences>(); }

@@ -22,7 +22,7 @@ InputField::InputField() { ShowNoPress(); }
 
 void InputField::Describe(Fields& fields) {
   Control::Describe(fields);
-  FIELDS(label, characterLimit, onValueChanged, onSubmit);
+  FIELDS(label, characterLimit, onValueChanged, onSubmit, onCancel);
   OPTIONAL_FIELDS(placeholder);
   ACTION(Focus);
 }
@@ -93,6 +93,7 @@ void InputField::Press(Key key) {
   if (key == Key::End) afterCaret_ = 0;
   if (key == Key::Enter || key == Key::Escape) Unfocus();
   if (key == Key::Enter) onSubmit();
+  if (key == Key::Escape) onCancel();
 }
 
 void InputField::SetValue(const std::string& value) {
@@ -111,8 +112,11 @@ void InputField::Show() {
   if (!Alive(caret_)) return;
   caret_->SetActive(focused_ && std::fmod(Time::RealNow() - lastKeyTime_, kBlinkSeconds) < kBlinkSeconds / 2);
   if (!focused_) return;
-  const float size = label->FittedSize();
+  // Before the placeholder's first letter, rather than over its middle.
+  const Text* hint = value_.empty() && placeholder ? placeholder->Get<Text>() : nullptr;
+  const float size = hint ? hint->FittedSize() : label->FittedSize();
+  const Vec2 pen = hint ? label->Object().ToWorld().Inverse() * (placeholder->ToWorld() * hint->PenBefore(0))
+                        : label->PenBefore(Letters(value_).size() - afterCaret_);
   caret_->SetSize({kCaretWidth, size});
-  PlaceCorner(*caret_,
-              label->PenBefore(Letters(value_).size() - afterCaret_) - Vec2(0, kCaretBelowBaseline * size));
+  PlaceCorner(*caret_, pen - Vec2(0, kCaretBelowBaseline * size));
 }

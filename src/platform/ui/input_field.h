@@ -23,13 +23,15 @@ class InputField : public Control {
   bool IsFocused() const { return focused_; }
 
   Text* label = nullptr;
-  // Active while the field is empty. Optional.
+  // Active while the field is empty, with the caret before it. Optional.
   SceneObject* placeholder = nullptr;
   // In characters; 0 for no limit.
   int characterLimit = 0;
   Event<std::string> onValueChanged;
   // Enter was pressed.
   Event<> onSubmit;
+  // Escape was pressed.
+  Event<> onCancel;
 
  private:
   void Type(const std::string& typed);

@@ -5,7 +5,9 @@
 #include <locale>
 
 #include "data/text/localization_manager.h"
+#include "foundation/strings.h"
 #include "foundation/windows/window_manager.h"
+#include "platform/gfx/fonts.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
@@ -15,13 +17,14 @@ namespace {
 constexpr float kHintMargins = 300;
 constexpr float kLongWord = 100;
 
-bool FitsInName(char32_t character) {
-  static const std::locale kUnicode("C.UTF-8");
-  const auto wide = static_cast<wchar_t>(character);
-  return std::isalnum(wide, kUnicode) || std::isspace(wide, kUnicode);
-}
-
 }  // namespace
+
+bool InputFieldSymbolController::Admits(char32_t character, bool bold) {
+  static const std::locale kUnicode("C.UTF-8");
+  const bool space = Strings::IsUnicodeSpace(character) && !Strings::BreaksLine(character);
+  return (space || std::isalnum(static_cast<wchar_t>(character), kUnicode)) &&
+         Service<Fonts>().Has(character, bold);
+}
 
 void PanelYesNo::Ask(const Owner* asker, const std::string& question, std::function<void(bool)> onResult) {
   auto& panel = ZMT_WindowManager::I().Panel<PanelYesNo>();
@@ -83,7 +86,8 @@ void InputFieldSymbolController::OnStart() {
 
 void InputFieldSymbolController::Filter(const std::string& typed) {
   std::u32string characters = utf8::utf8to32(utf8::replace_invalid(typed));
-  if (std::erase_if(characters, std::not_fn(FitsInName)) > 0)
+  const bool bold = inputField->label->bold;
+  if (std::erase_if(characters, [bold](char32_t character) { return !Admits(character, bold); }) > 0)
     inputField->SetValue(utf8::utf32to8(characters));
 }
 

@@ -66,9 +66,11 @@ class PanelHint : public Component, public PointerHandler {
   float maxWidth = 1900;
 };
 
-// Keeps all but letters, digits and spaces out of an input field.
+// Keeps all but letters, digits and spaces out of an input field: a name that can be a file's, that stays on
+// one line, and that the field's font can draw.
 class InputFieldSymbolController : public Component {
  public:
+  static bool Admits(char32_t character, bool bold);
   void Describe(Fields& fields) override;
   void OnStart() override;
 

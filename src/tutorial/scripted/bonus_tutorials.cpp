@@ -61,6 +61,8 @@ void Tutorial_06::OnPortalActivated(const Notification& notification) {
     HideArrows();
     if (++countActivate == kPortalsShown) StopTutorial();
   });
+  // It shows the pair that was just built, and asks for nothing.
+  KeepHint();
 }
 
 void Tutorial_18::Launch() {

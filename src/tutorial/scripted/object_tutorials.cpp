@@ -11,8 +11,6 @@ void ButtonsTutorial::Launch() {
   buttons = AllByDistance("button01");
   for (BaseInObject* button : buttons)
     Listen(button->OnBecameAvailable, &ButtonsTutorial::OnButton1BecameAvailable);
-  // Plates that could be ordered before the first tap reported so then, and a player taps what glows.
-  for (BaseInObject* button : buttons) button->CheckShouldPing();
 }
 
 void ButtonsTutorial::OnButton1BecameAvailable(BaseInObject* button) {
@@ -26,7 +24,10 @@ void ButtonsTutorial::ShowButtons1Hint() {
   bool pointed = false;
   for (const BaseInObject* button : AllByDistance("button01"))
     if (!AlreadyOrdered(button) && PointAt(button, RightTop)) pointed = true;
-  if (pointed) ShowHint(hintKey_, HintPlace::At({0.5f, 0.5f}));
+  // The heroes must stand on the plates together, which is more than the orders.
+  if (!pointed) return;
+  ShowHint(hintKey_, HintPlace::At({0.5f, 0.5f}));
+  KeepHint();
 }
 
 void Tutorial_03::Launch() {
@@ -83,15 +84,9 @@ void Tutorial_07::Launch() {
   // Whoever lights the shrine before the hint has come needs it no more.
   StopOnOrder();
   Listen(subject->OnBecameAvailable, &Tutorial_07::Altar_OnBecameAvailable);
-  for (BaseInObject* mine : AllByDistance("goldmine"))
-    Listen(mine->OnBecameAvailable, &Tutorial_07::MineReady);
 }
 
-void Tutorial_07::MineReady() { mineReady_ = true; }
-
-// Until a gold mine stands, or can be built, obeying the hint would only burn the fire away.
 void Tutorial_07::Altar_OnBecameAvailable() {
-  if (!mineReady_) return;
   MoveArrow(subject->node->Position, LeftBot);
   ShowLastHint("hint_7_1", HintPlace::Top(-650));
   StopOnOrder();

@@ -57,16 +57,13 @@ struct Tutorial_05 : OrderTutorial {
   void Launch() override;
 };
 
-// The shrine of the gold mines, once it can be lit and a mine can be built.
+// The shrine of the gold mines, once it can be lit.
 class Tutorial_07 : public OrderTutorial {
  public:
   void Launch() override;
 
  private:
-  void MineReady();
   void Altar_OnBecameAvailable();
-
-  bool mineReady_ = false;
 };
 
 // The altar, once it can be woken.

@@ -31,9 +31,10 @@ void Tutorial_01::Launch() {
   obstwood = Required(Nearest("obst_wood01"), "obstwood");
   gold2 = Required(Nearest("gold", {Nearest("gold")}), "gold2");
   targetSwamp = Nearest("obst_swamp01");
-  // Looked up now, since a quick player may have cleared them before their phase.
-  stone = First("stone");
-  gold = First("gold");
+  // Looked up now, since a quick player may have cleared them before their phase; a level that lacks them
+  // fails there, or ends its lesson there.
+  stone = GameManager::I().GetObjectOnNamePart("stone");
+  gold = GameManager::I().GetObjectOnNamePart("gold");
   bushes = AllByDistance("obst_bush01");
 
   Lock(obstwood);
@@ -56,8 +57,9 @@ void Tutorial_01::FirstFood_AddedInOrder(BaseInObject* obj) {
 
 void Tutorial_01::OnArriveHomeFirstFood() {
   EndStep();
-  if (AlreadyOrdered(obstwood)) return Obst_Wood02_AddedInOrder();
-  PointAt(obstwood, Bot);
+  BaseInObject* wood = First("obst_wood01");
+  if (AlreadyOrdered(wood)) return Obst_Wood02_AddedInOrder();
+  PointAt(wood, Bot);
   ShowHint("hint_1_2", kUsualPlace);
   Listen(Orders(), &Tutorial_01::Obst_Wood02_AddedInOrder);
 }
@@ -70,6 +72,8 @@ void Tutorial_01::Obst_Wood02_AddedInOrder() {
 
 void Tutorial_01::OnArriveHomeObstWood2() {
   EndStep();
+  Required(stone, "stone");
+  Required(gold, "gold");
   for (const auto& [source, side] : {std::pair(stone, Left), {gold, Bot}})
     if (!AlreadyOrdered(source)) stoneGoldArrows[source] = PointAt(source, side);
   if (stoneGoldArrows.empty()) return StoneGoldOrdered();
@@ -108,7 +112,11 @@ void Tutorial_01::StartBushPhase() {
     Listen(bush->OnDestroyed, &Tutorial_01::BushOnDestroyed_Phase4);
   }
   if (bushesCleared == 2) return BushesCleared();
-  if (!bushArrows.empty()) ShowHint("hint_1_4", kUsualPlace);
+  // It counts clearings, not orders.
+  if (!bushArrows.empty()) {
+    ShowHint("hint_1_4", kUsualPlace);
+    KeepHint();
+  }
   Listen(Orders(), &Tutorial_01::Bush_AddedInOrder);
   Log::Info("Bush phase setup complete - arrows shown and hint displayed");
 }
