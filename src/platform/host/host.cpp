@@ -73,8 +73,10 @@ std::string Host::DeviceId() {
   return Preferences::I().GetText(key);
 }
 
-std::string Host::Language() const {
-  std::string locale = Engine::I().Options().language;
+std::string Host::Language() const { return LanguageOf(Engine::I().Options().language); }
+
+std::string Host::LanguageOf(std::string given) {
+  std::string locale = std::move(given);
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     if (locale.empty()) locale = Environment(variable);
   }
@@ -85,4 +87,8 @@ std::string Host::Language() const {
   }
   const std::string code = LowerCase(locale.substr(0, locale.find_first_of("_-.:@")));
   return code.size() == 2 ? code : "en";
+}
+
+bool Host::ShowMessage(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr) == 0;
 }

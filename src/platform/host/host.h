@@ -33,6 +33,11 @@ class Host {
   std::string DeviceId();
   // A lower-case two-letter code, such as "en".
   std::string Language() const;
+  // The same for a run that has no engine: `given` when it is set, else the desktop's.
+  static std::string LanguageOf(std::string given);
+
+  // A box on the desktop with an OK button, even before the game has a window; false when none can be shown.
+  static bool ShowMessage(const std::string& title, const std::string& text);
 
  private:
   std::vector<std::string> openedLinks_;
