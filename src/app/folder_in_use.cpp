@@ -11,6 +11,7 @@
 namespace {
 
 constexpr const char* kKey = "msg_saves_in_use";
+constexpr const char* kFont = "Fonts/Regular.ttf";
 
 // The language that the player chose in the game, else the desktop's.
 std::string LanguageOf(const EngineOptions& options) {
@@ -39,8 +40,15 @@ void TellFolderInUse(const EngineOptions& options, const Files::FolderInUse& ref
   if (options.screen != EngineOptions::Screen::Window) return;
   const std::optional<std::string> text = TextIn(options, LanguageOf(options));
   const std::string folder = refusal.folder.string();
-  Host::ShowMessage(options.title, text ? FormatText(*text, {folder})
-                                        : fmt::format("{} is already running on these saves, in another "
-                                                      "window. Close that one, then start again.\n{}",
-                                                      options.title, folder));
+  const auto font = std::ranges::find_if(options.dataFolders, [](const std::filesystem::path& data) {
+    return std::filesystem::exists(data / kFont);
+  });
+  if (font == options.dataFolders.end()) return;
+  const std::string message =
+      text ? FormatText(*text, {folder})
+           : fmt::format(
+                 "{} is already running on these saves, in another window. Close that one, then start "
+                 "again.\n{}",
+                 options.title, folder);
+  Host::ShowMessage(options.title, message, (*font / kFont).string());
 }

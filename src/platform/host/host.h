@@ -36,8 +36,9 @@ class Host {
   // The same for a run that has no engine: `given` when it is set, else the desktop's.
   static std::string LanguageOf(std::string given);
 
-  // A box on the desktop with an OK button, even before the game has a window; false when none can be shown.
-  static bool ShowMessage(const std::string& title, const std::string& text);
+  // A small window of its own with the text and an OK button, drawn in the given font so that any language
+  // shows, even when the game has no window. Returns once it is closed; false when none can be shown.
+  static bool ShowMessage(const std::string& title, const std::string& text, const std::string& fontFile);
 
  private:
   std::vector<std::string> openedLinks_;
