@@ -102,20 +102,17 @@ bool Exited(std::optional<int> status, int code) {
   return true;
 }
 
-// Every file and folder below, with its bytes and the moment it last changed, to the nanosecond.
+// The folder and everything in it, with the bytes and the moment of the last change, to the nanosecond.
 std::map<fs::path, std::pair<std::string, std::int64_t>> Snapshot(const fs::path& folder) {
   std::map<fs::path, std::pair<std::string, std::int64_t>> all;
-  for (const fs::path& path : {folder}) {
+  const auto take = [&](const fs::path& path) {
     struct stat about{};
-    stat(path.c_str(), &about);
-    all[path] = {"", about.st_mtim.tv_sec * 1'000'000'000 + about.st_mtim.tv_nsec};
-  }
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    struct stat about{};
-    lstat(entry.path().c_str(), &about);
-    all[entry.path()] = {Files::ReadFile(entry.path()).value_or(""),
-                         about.st_mtim.tv_sec * 1'000'000'000 + about.st_mtim.tv_nsec};
-  }
+    lstat(path.c_str(), &about);
+    all[path] = {Files::ReadFile(path).value_or(""),
+                 about.st_mtim.tv_sec * 1'000'000'000 + about.st_mtim.tv_nsec};
+  };
+  take(folder);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) take(entry.path());
   return all;
 }
 

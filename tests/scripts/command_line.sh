@@ -41,8 +41,10 @@ fi
 for _ in $(seq 600); do [ -f "$scratch/huge/save.settings" ] && break || sleep 0.1; done
 window=$(xdotool search --sync --pid $! | head -n 1)
 xdotool windowsize "$window" 32767 32767
-sleep 2
-size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+for _ in $(seq 300); do
+  size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+  [ "$size" = 8192x8192 ] && break || sleep 0.1
+done
 kill -TERM $!
 if ! wait $! || [ "$size" != 8192x8192 ]; then
   echo "a window of 32767x32767 was not shrunk to 8192x8192 and ended in order (it was $size)" && cat "$scratch/said"

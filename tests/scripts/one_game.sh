@@ -37,7 +37,8 @@ for _ in $(seq 100); do
 done
 [ -n "$box" ] || fail "the second shows no box"
 kill -0 $second || fail "the second ends before its box is read"
-xdotool key --window "$box" Return
+# The box closes as the key goes down, so the key's release may find no window.
+xdotool key --window "$box" Return 2>/dev/null || true
 status=0 && wait $second || status=$?
 [ $status = 1 ] || fail "the second ends with $status"
 snapshot | diff "$scratch/before" - || fail "the second has written in the save folder"
