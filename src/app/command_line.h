@@ -4,16 +4,16 @@
 #include <sstream>
 
 #include "platform/engine.h"
+#include "platform/gfx/display.h"
 
 // Reads "1920x1080" into the options.
 inline void SetWindowSize(EngineOptions& options, const std::string& text) {
   constexpr int kSmallest = 240;
-  constexpr int kLargest = 8192;
   std::istringstream words(text);
   char by = 0;
   if (!(words >> options.width >> by >> options.height) || by != 'x' || !words.eof() ||
       std::min(options.width, options.height) < kSmallest ||
-      std::max(options.width, options.height) > kLargest) {
+      std::max(options.width, options.height) > Display::kLargestSide) {
     throw std::invalid_argument("\"" + text + "\" is not a window size like 1920x1080");
   }
 }

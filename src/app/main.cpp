@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/command_line.h"
+#include "app/folder_in_use.h"
 #include "app/game.h"
 #include "platform/host/host.h"
 
@@ -34,9 +35,15 @@ int main(int argc, char** argv) try {
   if (options.dataFolders.empty()) options.dataFolders = {DefaultDataFolder()};
   if (options.saveFolder.empty()) options.saveFolder = Host::DefaultSaveFolder();
 
-  Game game(options);
-  game.LoadFirstScene();
-  game.Run();
+  std::optional<Game> game;
+  try {
+    game.emplace(options);
+  } catch (const Files::FolderInUse& refusal) {
+    TellFolderInUse(options, refusal);
+    return 1;
+  }
+  game->LoadFirstScene();
+  game->Run();
   return 0;
 } catch (const std::exception& error) {
   std::cerr << "hearthroad: " << error.what() << '\n';

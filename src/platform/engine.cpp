@@ -41,6 +41,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   }
   Service<RunningEngine>().engine = this;
   Service<Files::Folders>() = {options_.dataFolders, options_.saveFolder};
+  // Before anything could write, and dropped after everything that could.
+  if (!options_.saveFolder.empty()) ServiceStore::Make<Files::FolderGuard>(options_.saveFolder);
   ServiceStore::Make<RandomStream>(options_.seed);
   ServiceStore::Make<Audio>(options_.sound);
   RegisterPlatformComponents(Service<ComponentRegistry>());
@@ -88,7 +90,11 @@ void Engine::Draw() {
 }
 
 void Engine::Run() {
-  for (const int request : {SIGINT, SIGTERM}) std::signal(request, [](int) { signalled = 1; });
+  // A closed terminal or a logout too: whatever the player has earned is saved as the run ends. One that the
+  // starter chose to ignore, as nohup does, stays ignored.
+  for (const int request : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    if (std::signal(request, [](int) { signalled = 1; }) == SIG_IGN) std::signal(request, SIG_IGN);
+  }
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
   Clock::time_point due = last;

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "data/saves/player_profile_manager.h"
 #include "data/saves/save_format.h"
@@ -89,8 +90,10 @@ TEST_F(Profiles, ANameFromAFileNeverSteersAPath) {
 TEST_F(Profiles, SavesAreNeverWrittenThroughALink) {
   const std::filesystem::path outside = folder / "outside";
   std::ofstream(outside) << "theirs";
-  for (const char* draft : {"save.settings.new", "Profiles/Player.profile.new"})
-    std::filesystem::create_symlink(outside, options.saveFolder / draft);
+  for (const char* file : {"save.settings", "Profiles/Player.profile"}) {
+    for (const std::string& draft : {fmt::format("{}.new", file), fmt::format("{}.{}-0.new", file, getpid())})
+      std::filesystem::create_symlink(outside, options.saveFolder / draft);
+  }
   Manager().SaveAll();
   EXPECT_EQ(Files::ReadFile(outside), "theirs");
   Restart();
@@ -98,8 +101,10 @@ TEST_F(Profiles, SavesAreNeverWrittenThroughALink) {
 }
 
 TEST_F(Profiles, AFailedWriteIsLoggedAndLeavesTheOldFile) {
-  std::filesystem::create_directories(options.saveFolder / "Profiles/Player.profile.new/in the way");
-  UserData::I().SetSlotPrizeValue(SlotPrizeType::Gem, 1);
+  {
+    const FullDisk disk(10);
+    UserData::I().SetSlotPrizeValue(SlotPrizeType::Gem, 1);
+  }
   EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(testing::HasSubstr("Player.profile")));
   EXPECT_EQ(Gems(), 1);
   Restart();

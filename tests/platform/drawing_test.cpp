@@ -143,6 +143,10 @@ TEST_F(DrawingTest, TheViewFollowsTheWindowButIsNeverNarrowerThanFourByThree) {
     EXPECT_NEAR(At("Safe").RectSize().x, width - 100, 0.01);
     EXPECT_EQ(Stage::I().Capture()->w, size.width);
   }
+  // A larger frame would not fit the renderer; a live window is held to the same bound.
+  EXPECT_THROW(display.Resize({Display::kLargestSide + 1, 1080}), std::invalid_argument);
+  EXPECT_THROW(display.Resize({32767, 32767}), std::invalid_argument);
+  EXPECT_EQ(display.SizeInPixels(), (PixelSize{800, 1000}));
 }
 
 TEST_F(DrawingTest, LinesBreakAtSpacesHyphensAndAsALastResortInsideWords) {

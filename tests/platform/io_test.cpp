@@ -1,7 +1,6 @@
 #include <httplib.h>
-#include <sys/resource.h>
+#include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -29,14 +28,10 @@ TEST_F(IoTest, NoPathLeavesItsFolder) {
 
 TEST_F(IoTest, AFailedWriteKeepsTheOldFile) {
   Files::WriteSave("a", "old");
-  // A disk with room for two bytes.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const rlimit full = {.rlim_cur = 2, .rlim_max = limit.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &full);
-  EXPECT_THROW(Files::WriteSave("a", "new"), std::system_error);
-  setrlimit(RLIMIT_FSIZE, &limit);
+  {
+    const FullDisk disk(2);
+    EXPECT_THROW(Files::WriteSave("a", "new"), std::system_error);
+  }
   EXPECT_EQ(Files::ReadSave("a"), "old");
   EXPECT_THAT(Files::ListSaves(""), testing::ElementsAre("a"));
 }
@@ -52,6 +47,33 @@ TEST_F(IoTest, ASaveThatIsALinkIsNeitherReadNorWrittenThrough) {
   Files::WriteSave("a", "ours");
   EXPECT_EQ(Files::ReadFile(outside), "theirs");
   EXPECT_EQ(Files::ReadSave("a"), "ours");
+}
+
+// Another writer's draft, a link where the next draft would go, drafts that a kill left: none is installed or
+// written through, and the next start clears them.
+TEST_F(IoTest, EachWriteHasADraftOfItsOwn) {
+  const std::filesystem::path saves = folder / "saves", outside = folder / "outside";
+  std::ofstream(outside) << "theirs";
+  std::ofstream(saves / "a.new") << "half of another's";
+  std::filesystem::create_symlink(outside, saves / fmt::format("a.{}-0.new", getpid()));
+  Files::WriteSave("a", "ours");
+  EXPECT_EQ(Files::ReadSave("a"), "ours");
+  EXPECT_EQ(Files::ReadFile(saves / "a.new"), "half of another's");
+  EXPECT_EQ(Files::ReadFile(outside), "theirs");
+  std::filesystem::create_directories(saves / "Profiles");
+  std::ofstream(saves / "Profiles/b.profile.123-0.new") << "left by a kill";
+  Restart();
+  EXPECT_THAT(Files::ListSaves(""), testing::ElementsAre("a"));
+  EXPECT_THAT(Files::ListSaves("Profiles"), testing::IsEmpty());
+  EXPECT_EQ(Files::ReadFile(outside), "theirs");
+}
+
+TEST_F(IoTest, TheRunHoldsItsSaveFolderAlone) {
+  EXPECT_THROW(Files::FolderGuard(folder / "saves"), Files::FolderInUse);
+  run.reset();
+  EXPECT_NO_THROW(Files::FolderGuard(folder / "saves"));
+  const Files::FolderGuard elsewhere(folder / "other saves");
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "other saves"));
 }
 
 TEST_F(IoTest, PreferencesSurviveARestartAndDamageIsSetAside) {

@@ -35,3 +35,18 @@ wait $!
 if [ "$(cat "$scratch/said")" != "warning: There is no sound device, so the game is silent." ]; then
   echo "more than the game's warning without a sound device:" && cat "$scratch/said" && exit 1
 fi
+
+# A window made far larger than the largest size, as a window system may, shrinks back and plays on.
+"$game" --size 1024x768 --save-dir "$scratch/huge" 2>"$scratch/said" &
+for _ in $(seq 600); do [ -f "$scratch/huge/save.settings" ] && break || sleep 0.1; done
+window=$(xdotool search --sync --pid $! | head -n 1)
+xdotool windowsize "$window" 32767 32767
+for _ in $(seq 300); do
+  size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+  [ "$size" = 8192x8192 ] && break || sleep 0.1
+done
+kill -TERM $!
+if ! wait $! || [ "$size" != 8192x8192 ]; then
+  echo "a window of 32767x32767 was not shrunk to 8192x8192 and ended in order (it was $size)" && cat "$scratch/said"
+  exit 1
+fi

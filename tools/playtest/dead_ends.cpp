@@ -139,8 +139,10 @@ void ProveAll(const EngineOptions& options, const std::vector<std::string>& name
     const auto child = running.extract(wait(&status));
     if (child && status != 0) failed.push_back(child.mapped());
   };
+  int started = 0;
   for (const Level& level : Chosen(names)) {
     if (running.size() >= jobs) waitForOne();
+    ++started;
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) throw PlaytestFailure("cannot start a process");
@@ -150,7 +152,8 @@ void ProveAll(const EngineOptions& options, const std::vector<std::string>& name
     }
     try {
       Log::SetThreshold(Log::Severity::Warning);
-      std::exit(Prove(options, level) ? EXIT_SUCCESS : EXIT_FAILURE);
+      std::exit(Prove(WithOwnSaves(options, fmt::format("game{}", started)), level) ? EXIT_SUCCESS
+                                                                                    : EXIT_FAILURE);
     } catch (const std::exception& error) {
       fmt::print(stderr, "level {}: {}\n", level.name, error.what());
       std::exit(EXIT_FAILURE);

@@ -286,7 +286,7 @@ void RunEach(void (Trial::*job)(), const EngineOptions& options, const Request& 
     if (child > 0) continue;
     try {
       Log::SetThreshold(Log::Severity::Warning);
-      (Trial(options, request, number).*job)();
+      (Trial(WithOwnSaves(options, fmt::format("level{:02}", number)), request, number).*job)();
     } catch (const std::exception& error) {
       fmt::print(stderr, "level {}: {}\n", number, error.what());
       std::exit(EXIT_FAILURE);

@@ -93,9 +93,14 @@ void RunKills(EngineOptions options, int count) {
   int round = 0, halfWritten = 0;
   for (int i = 0; i < count; ++i) {
     round = KillWhileSaving(options, round, std::chrono::microseconds(random.Range(0, kLongestDelay)));
-    halfWritten += std::ranges::any_of(fs::recursive_directory_iterator(options.saveFolder),
-                                       [](const fs::path& file) { return file.extension() == ".new"; });
+    const auto drafts = [&] {
+      return std::ranges::count_if(fs::recursive_directory_iterator(options.saveFolder),
+                                   [](const fs::path& file) { return file.extension() == ".new"; });
+    };
+    halfWritten += drafts() > 0;
     Player player(options);
+    if (drafts() > 0)
+      throw PlaytestFailure(fmt::format("after round {} the drafts of the kill are left", round));
     for (const int found : {UserData::I().GetEarnedStars(), Preferences::I().GetInt(kRound),
                             PlayerProfileManager::I().Settings().GetValue<int>(kRound)}) {
       if (found != round && found != round + 1)

@@ -48,6 +48,11 @@ TemporaryFolder::~TemporaryFolder() {
   fs::remove_all(path, ignored);
 }
 
+EngineOptions WithOwnSaves(EngineOptions options, std::string_view name) {
+  if (!options.saveFolder.empty()) options.saveFolder /= name;
+  return options;
+}
+
 const fs::path& Player::Scratch() {
   if (!scratch_) scratch_.emplace();
   return scratch_->path;

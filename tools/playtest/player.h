@@ -28,6 +28,10 @@ class TemporaryFolder {
   std::filesystem::path path;
 };
 
+// One of several games at once: each needs a save folder of its own, since a folder holds one game at a
+// time. A folder that was given gets one inside it, named `name`; without one, each game makes its own.
+EngineOptions WithOwnSaves(EngineOptions options, std::string_view name);
+
 // Runs the game at a fixed step and acts on it as a person would: by pointer and keys only.
 class Player {
  public:

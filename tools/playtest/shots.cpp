@@ -209,14 +209,16 @@ void TakeShots(const EngineOptions& options, const std::filesystem::path& script
                const std::filesystem::path& folder) {
   // Pictures left from an earlier run may show what has changed since.
   const std::filesystem::file_time_type start = std::filesystem::file_time_type::clock::now();
-  ShootObjects(options, folder);
-  ShootScenes(options, folder);
+  // Each of its games begins afresh, as it would without a save folder given.
+  ShootObjects(WithOwnSaves(options, "objects"), folder);
+  ShootScenes(WithOwnSaves(options, "scenes"), folder);
   // The scripts know the way to every window. One that fails leaves a picture of where it stopped.
   std::string failures;
   for (const auto& script : std::filesystem::directory_iterator(scriptFolder)) {
     if (script.path().extension() != ".play") continue;
     try {
-      RunScript(script.path(), options, folder / script.path().stem());
+      RunScript(script.path(), WithOwnSaves(options, script.path().stem().string()),
+                folder / script.path().stem());
     } catch (const PlaytestFailure& failure) {
       failures += fmt::format("\n{}", failure.what());
     }

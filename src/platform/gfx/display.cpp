@@ -63,6 +63,7 @@ void Display::OpenWindow(const std::string& title, bool fullscreen) {
   CreateRenderer(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                             (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   SDL_SetWindowMinimumSize(window_, kSmallestWindow.width, kSmallestWindow.height);
+  SDL_SetWindowMaximumSize(window_, kLargestSide, kLargestSide);
   FollowWindow();
   ApplyCursor();
 }
@@ -87,6 +88,8 @@ void Display::CreateRenderer(const std::string& title, std::uint32_t windowFlags
 
 void Display::Resize(PixelSize size) {
   if (size.width <= 0 || size.height <= 0) throw std::invalid_argument("a window needs a positive size");
+  if (std::max(size.width, size.height) > kLargestSide)
+    throw std::invalid_argument(fmt::format("a window is at most {} pixels each way", kLargestSide));
   size_ = size;
   if (!visible_) return;
   SDL_SetWindowSize(window_, size.width, size.height);
@@ -95,10 +98,17 @@ void Display::Resize(PixelSize size) {
 
 void Display::FollowWindow() {
   if (!visible_) return;
+  PixelSize points;
+  SDL_GetWindowSize(window_, &points.width, &points.height);
+  // A window system may pass over the largest size, and the renderer must never meet such a window.
+  if (std::max(points.width, points.height) > kLargestSide) {
+    Log::Warning("The window was made {}x{}, and is shrunk back", points.width, points.height);
+    SDL_SetWindowSize(window_, std::min(points.width, kLargestSide), std::min(points.height, kLargestSide));
+    SDL_GetWindowSize(window_, &points.width, &points.height);
+  }
   PixelSize pixels;
-  int widthInPoints = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &pixels.width, &pixels.height);
-  SDL_GetWindowSize(window_, &widthInPoints, nullptr);
+  const int widthInPoints = points.width;
   if (pixels.width <= 0 || pixels.height <= 0 || widthInPoints <= 0) return;
   size_ = pixels;
   pixelsPerPoint_ = static_cast<float>(pixels.width) / static_cast<float>(widthInPoints);

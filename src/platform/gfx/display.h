@@ -19,6 +19,8 @@ class Display {
   static constexpr float kViewHeight = 1536;
   // A window narrower than 4:3 gets bars above and below.
   static constexpr float kNarrowestView = 2048;
+  // In pixels, each way: a larger frame would outgrow what a renderer can hold.
+  static constexpr int kLargestSide = 8192;
 
   Display();
   ~Display();
@@ -27,8 +29,9 @@ class Display {
   void OpenWindow(const std::string& title, bool fullscreen);
   bool HasWindow() const { return visible_; }
 
+  // Throws for a size beyond kLargestSide.
   void Resize(PixelSize size);
-  // Takes the size that the window has now.
+  // Takes the size that the window has now, and shrinks one that has outgrown kLargestSide.
   void FollowWindow();
   PixelSize SizeInPixels() const { return size_; }
   Vec2 ViewSize() const;

@@ -1,6 +1,7 @@
 #include "platform/host/host.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <filesystem>
 #include <random>
@@ -73,8 +74,10 @@ std::string Host::DeviceId() {
   return Preferences::I().GetText(key);
 }
 
-std::string Host::Language() const {
-  std::string locale = Engine::I().Options().language;
+std::string Host::Language() const { return LanguageOf(Engine::I().Options().language); }
+
+std::string Host::LanguageOf(std::string given) {
+  std::string locale = std::move(given);
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     if (locale.empty()) locale = Environment(variable);
   }
@@ -85,4 +88,62 @@ std::string Host::Language() const {
   }
   const std::string code = LowerCase(locale.substr(0, locale.find_first_of("_-.:@")));
   return code.size() == 2 ? code : "en";
+}
+
+bool Host::ShowMessage(const std::string& title, const std::string& text, const std::string& fontFile) {
+  constexpr int kWidth = 640, kMargin = 24, kFontSize = 20;
+  constexpr SDL_Color kInk{255, 255, 255, 255};
+  constexpr SDL_Rect kButtonSize{0, 0, 120, 40};
+  const auto ended = [](bool shown) {
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return shown;
+  };
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return ended(false);
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  TTF_Font* font =
+      driver == "offscreen" || driver == "dummy" ? nullptr : TTF_OpenFont(fontFile.c_str(), kFontSize);
+  if (!font) return ended(false);
+  SDL_Surface* words = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kInk, kWidth - 2 * kMargin);
+  SDL_Surface* ok = TTF_RenderUTF8_Blended(font, "OK", kInk);
+  TTF_CloseFont(font);
+  const int height = (words ? words->h : 0) + kButtonSize.h + 3 * kMargin;
+  SDL_Window* window = words && ok ? SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                                      SDL_WINDOWPOS_CENTERED, kWidth, height, 0)
+                                   : nullptr;
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+  const SDL_Rect button{(kWidth - kButtonSize.w) / 2, height - kMargin - kButtonSize.h, kButtonSize.w,
+                        kButtonSize.h};
+  const auto draw = [&] {
+    SDL_SetRenderDrawColor(renderer, 60, 46, 36, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, 196, 112, 40, 255);
+    SDL_RenderFillRect(renderer, &button);
+    for (const auto& [surface, at] :
+         {std::pair{words, SDL_Point{kMargin, kMargin}},
+          {ok, SDL_Point{button.x + (button.w - ok->w) / 2, button.y + (button.h - ok->h) / 2}}}) {
+      SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+      const SDL_Rect place{at.x, at.y, surface->w, surface->h};
+      SDL_RenderCopy(renderer, texture, nullptr, &place);
+      SDL_DestroyTexture(texture);
+    }
+    SDL_RenderPresent(renderer);
+  };
+  for (SDL_Event event; renderer && SDL_WaitEventTimeout(&event, 100) >= 0;) {
+    const SDL_Point at{event.button.x, event.button.y};
+    const bool closed = event.type == SDL_QUIT ||
+                        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) ||
+                        (event.type == SDL_KEYDOWN &&
+                         (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_ESCAPE ||
+                          event.key.keysym.sym == SDLK_SPACE)) ||
+                        (event.type == SDL_MOUSEBUTTONUP && SDL_PointInRect(&at, &button));
+    if (closed) break;
+    draw();
+  }
+  const bool shown = renderer != nullptr;
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  SDL_FreeSurface(words);
+  SDL_FreeSurface(ok);
+  return ended(shown);
 }

@@ -33,6 +33,12 @@ class Host {
   std::string DeviceId();
   // A lower-case two-letter code, such as "en".
   std::string Language() const;
+  // The same for a run that has no engine: `given` when it is set, else the desktop's.
+  static std::string LanguageOf(std::string given);
+
+  // A small window of its own with the text and an OK button, drawn in the given font so that any language
+  // shows, even when the game has no window. Returns once it is closed; false when none can be shown.
+  static bool ShowMessage(const std::string& title, const std::string& text, const std::string& fontFile);
 
  private:
   std::vector<std::string> openedLinks_;

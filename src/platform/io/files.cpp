@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,12 +11,16 @@
 #include <set>
 #include <system_error>
 
+#include "platform/log.h"
 #include "platform/service.h"
 
 namespace fs = std::filesystem;
 
 namespace Files {
 namespace {
+
+// What a draft's name ends with. Nothing else in the save folder does.
+constexpr std::string_view kDraftEnding = ".new";
 
 std::optional<fs::path> Below(const fs::path& folder, std::string_view path) {
   if (!StaysInside(path)) return std::nullopt;
@@ -61,8 +66,9 @@ class Descriptor {
       if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
     }
   }
+  // A file system that cannot sync says so, and keeps what it can.
   void Sync() const {
-    if (fsync(fd_) != 0) Fail();
+    if (fsync(fd_) != 0 && errno != EINVAL) Fail();
   }
   struct stat Stat() const {
     struct stat about{};
@@ -91,7 +97,57 @@ class Descriptor {
   int fd_;
 };
 
+// Beside the file, and named after this process, so that no other can write into it or install it; a
+// draft that a killed process left with the same number is passed over.
+fs::path FreeDraft(const fs::path& target) {
+  for (int number = 0;; ++number) {
+    fs::path draft = fmt::format("{}.{}-{}{}", target.string(), getpid(), number, kDraftEnding);
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(draft, error))) return draft;
+  }
+}
+
+// Only once its folder is synced is a renamed file sure to outlast a power cut.
+void SyncFolder(const fs::path& folder) {
+  Descriptor(folder, O_RDONLY | O_DIRECTORY, "sync the folder").Sync();
+}
+
+// Drafts of any process, this game's older versions included: their writes ended with the process.
+void ClearDrafts(const fs::path& folder) {
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->path().filename().string().ends_with(kDraftEnding) && !entry->is_directory(ignored))
+      fs::remove(entry->path(), ignored);
+  }
+}
+
 }  // namespace
+
+FolderInUse::FolderInUse(const fs::path& folder)
+    : std::runtime_error(fmt::format("another game is running on the save folder {}", folder.string())),
+      folder(folder) {}
+
+FolderGuard::FolderGuard(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  fd_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+    ClearDrafts(folder);
+    return;
+  }
+  const int cause = errno;
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  if (cause == EWOULDBLOCK) throw FolderInUse(folder);
+  Log::Warning("The save folder {} cannot be kept to this game alone: {}", folder.string(),
+               std::generic_category().message(cause));
+}
+
+FolderGuard::~FolderGuard() {
+  if (fd_ >= 0) close(fd_);
+}
 
 bool StaysInside(std::string_view path) {
   if (path.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) return false;
@@ -159,18 +215,21 @@ std::vector<std::string> ListSaves(std::string_view folder) {
 
 void WriteSave(std::string_view path, std::string_view bytes) {
   const fs::path target = SavePathOrThrow(path);
-  const fs::path draft = target.string() + ".new";
   fs::create_directories(target.parent_path());
+  const fs::path draft = FreeDraft(target);
+  bool made = false;
   try {
-    // Whatever lies at the draft's place, a link above all, is removed rather than written through.
-    fs::remove(draft);
+    // Made afresh, so that whatever came to lie at its place, a link above all, is never written through.
     const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, "write");
+    made = true;
     file.Write(bytes);
     file.Sync();
     fs::rename(draft, target);
+    made = false;
+    SyncFolder(target.parent_path());
   } catch (...) {
     std::error_code ignored;
-    fs::remove(draft, ignored);
+    if (made) fs::remove(draft, ignored);
     throw;
   }
 }

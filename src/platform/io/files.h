@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,12 +43,36 @@ std::optional<std::string> ReadSave(std::string_view path, size_t largest = kLar
 // In bytes; 0 for a file that is missing or not plain.
 uintmax_t SaveSize(std::string_view path);
 std::vector<std::string> ListSaves(std::string_view folder);
-// Replaces the file all at once and makes its folder if need be: whenever the run is killed, the file is
-// whole, in its old or its new state. It never writes through a link. These three throw when they fail.
+// Replaces the file all at once and makes its folder if need be: whenever the run is killed or the power
+// fails, the file is whole, in its old or its new state. It never writes through a link, and each write has a
+// draft of its own. These three throw when they fail.
 void WriteSave(std::string_view path, std::string_view bytes);
 void RemoveSave(std::string_view path);
 // Renames a damaged file so that nothing overwrites it, and gives the new path.
 std::string MoveSaveAside(std::string_view path);
+
+// Another game is running on the save folder.
+class FolderInUse : public std::runtime_error {
+ public:
+  explicit FolderInUse(const std::filesystem::path& folder);
+  std::filesystem::path folder;
+};
+
+// Keeps the save folder to one game at a time: every save writes the game's whole copy in memory, so two
+// games on one folder would undo each other's progress. It is a lock that the system drops with the process,
+// however that ends, so a kill leaves nothing behind. Taking it makes the folder if need be and clears the
+// drafts that a killed game left; a folder that cannot be opened is left unguarded, and its saves fail.
+class FolderGuard {
+ public:
+  // Throws FolderInUse, having written nothing, when another game holds the folder.
+  explicit FolderGuard(const std::filesystem::path& folder);
+  ~FolderGuard();
+  FolderGuard(const FolderGuard&) = delete;
+  FolderGuard& operator=(const FolderGuard&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 
 // Any file, by its full path. Empty when it cannot be read or is unreasonably large.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
