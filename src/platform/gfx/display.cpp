@@ -103,6 +103,7 @@ void Display::FollowWindow() {
   // A window system may pass over the largest size, and the renderer must never meet such a window.
   if (std::max(points.width, points.height) > kLargestSide) {
     Log::Warning("The window was made {}x{}, and is shrunk back", points.width, points.height);
+    oversized_ = true;
     SDL_SetWindowSize(window_, std::min(points.width, kLargestSide), std::min(points.height, kLargestSide));
     SDL_GetWindowSize(window_, &points.width, &points.height);
   }
@@ -112,6 +113,11 @@ void Display::FollowWindow() {
   if (pixels.width <= 0 || pixels.height <= 0 || widthInPoints <= 0) return;
   size_ = pixels;
   pixelsPerPoint_ = static_cast<float>(pixels.width) / static_cast<float>(widthInPoints);
+}
+
+void Display::WindowResized(PixelSize points) {
+  if (std::max(points.width, points.height) <= kLargestSide) oversized_ = false;
+  FollowWindow();
 }
 
 float Display::PixelsPerUnit() const {

@@ -33,6 +33,11 @@ class Display {
   void Resize(PixelSize size);
   // Takes the size that the window has now, and shrinks one that has outgrown kLargestSide.
   void FollowWindow();
+  // The window system's word that the window now has this size, in points.
+  void WindowResized(PixelSize points);
+  // False from the moment the window outgrew kLargestSide until the window system reports it shrunk back:
+  // a frame drawn meanwhile would be as large as the window system still holds the window.
+  bool CanDraw() const { return !oversized_; }
   PixelSize SizeInPixels() const { return size_; }
   Vec2 ViewSize() const;
   Rect View() const { return {ViewSize() * -0.5f, ViewSize() * 0.5f}; }
@@ -69,6 +74,7 @@ class Display {
   Border safeInsets_;
   bool visible_ = false;
   bool fullscreen_ = false;
+  bool oversized_ = false;
   Sprite cursorSprite_;
   SDL_Cursor* cursor_ = nullptr;
   SDL_Window* window_ = nullptr;  // Ends with the renderer.

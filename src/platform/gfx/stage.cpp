@@ -153,6 +153,7 @@ void Stage::Paint() {
 }
 
 void Stage::Draw(std::vector<Painter::Call>* recording) {
+  if (!Service<Display>().CanDraw()) return;
   painter_.recording = recording;
   Paint();
   painter_.recording = nullptr;

@@ -105,7 +105,12 @@ void Input::PollWindow() {
         Post({Kind::Quit});
         break;
       case SDL_WINDOWEVENT:
-        display.FollowWindow();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_RESIZED) {
+          display.WindowResized({event.window.data1, event.window.data2});
+        } else {
+          display.FollowWindow();
+        }
         if (const auto change = WindowChange(event.window)) Post({*change});
         break;
       default:
