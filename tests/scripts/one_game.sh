@@ -14,7 +14,7 @@ fail() { echo "$1" && cat "$scratch"/said-* && exit 1; }
 snapshot() { find "$saves" -printf '%p %s %T@\n' | sort && find "$saves" -type f -exec md5sum {} + | sort; }
 # start NAME: a window on the saves, in the background.
 start() { "$game" --size 800x600 --save-dir "$saves" 2>"$scratch/said-$1" & }
-window_of() { xdotool search --sync --onlyvisible --pid "$1" | head -n 1; }
+window_of() { timeout 120 xdotool search --sync --onlyvisible --pid "$1" | head -n 1; }
 
 start first
 first=$!
@@ -37,8 +37,14 @@ for _ in $(seq 100); do
 done
 [ -n "$box" ] || fail "the second shows no box"
 kill -0 $second || fail "the second ends before its box is read"
-# The box closes as the key goes down, so the key's release may find no window.
-xdotool key --window "$box" Return 2>/dev/null || true
+# The box closes as the key goes down, so the key's release may find no window. A key sent before the box
+# listens is lost, so it is sent again until the second has ended.
+for _ in $(seq 120); do
+  kill -0 $second 2>/dev/null || break
+  xdotool key --window "$box" Return 2>/dev/null || true
+  sleep 0.5
+done
+kill -0 $second 2>/dev/null && fail "the box does not close on Return"
 status=0 && wait $second || status=$?
 [ $status = 1 ] || fail "the second ends with $status"
 snapshot | diff "$scratch/before" - || fail "the second has written in the save folder"
