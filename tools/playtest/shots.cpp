@@ -1,7 +1,9 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "meta/map/map_manager.h"
 #include "meta/map/pins.h"
 #include "platform/gfx/display.h"
 #include "platform/gfx/stage.h"
@@ -38,11 +40,36 @@ void CheckMapPins(const std::string& scene) {
         box = {glm::min(box.min, drawn.min), glm::max(box.max, drawn.max)};
       }
     if (box.Overlaps(view) && !inside(box))
-      Log::Error("{}: pin {} is cut by the edge of the view", scene, pin->NumberLevel);
+      Log::Error(
+          "{}: pin {} is cut by the edge of the view ({:.0f} to {:.0f}, {:.0f} to {:.0f}; view {:.0f} to "
+          "{:.0f})",
+          scene, pin->NumberLevel, box.min.x, box.max.x, box.min.y, box.max.y, view.min.x, view.max.x);
     for (const auto& [name, arrow] : arrows)
       if (box.Overlaps(arrow))
-        Log::Error("{}: the {} ({:.0f} to {:.0f}) lies over pin {} ({:.0f} to {:.0f})", scene, name,
-                   arrow.min.x, arrow.max.x, pin->NumberLevel, box.min.x, box.max.x);
+        Log::Error(
+            "{}: the {} ({:.0f} to {:.0f}, {:.0f} to {:.0f}) lies over pin {} ({:.0f} to {:.0f}, {:.0f} to "
+            "{:.0f})",
+            scene, name, arrow.min.x, arrow.max.x, arrow.min.y, arrow.max.y, pin->NumberLevel, box.min.x,
+            box.max.x, box.min.y, box.max.y);
+  }
+}
+
+// The camera of a map comes to rest on the isle of each next pin as the player goes on: each place is seen
+// and checked as the opening view is.
+void ShootMapRests(Player& player, int scene, const EngineOptions& options,
+                   const std::filesystem::path& folder) {
+  MapManager* map = World::I().FindFirst<MapManager>();
+  if (!map || !map->scrollingEnable) return;
+  std::vector<float> seen{map->CameraTransform().Position().x};
+  for (int pin = 1; pin <= std::ssize(map->Levels()); ++pin) {
+    map->MoveCamera(pin);
+    const float x = map->CameraTransform().Position().x;
+    if (std::ranges::find(seen, x) != seen.end()) continue;
+    seen.push_back(x);
+    player.Pass(1);
+    player.SavePicture(folder / fmt::format("scene_{:02}_pin_{:02}.png", scene, pin));
+    CheckMapPins(fmt::format("scene {} resting at pin {} in a {}x{} window", scene, pin, options.width,
+                             options.height));
   }
 }
 
@@ -53,6 +80,7 @@ void ShootScenes(const EngineOptions& options, const std::filesystem::path& fold
     player.Pass(3);
     player.SavePicture(folder / fmt::format("scene_{:02}.png", index));
     CheckMapPins(fmt::format("scene {} in a {}x{} window", index, options.width, options.height));
+    ShootMapRests(player, index, options, folder);
   }
   player.ExpectCleanLog();
 }
