@@ -6,10 +6,14 @@
 void Tutorial_02::Launch() {
   BaseTutorial::Launch();
   firepit = Required(Nearest("Torch00"), "firepit");
-  tree = Required(Nearest("obst_wood02", {Nearest("obst_wood02")}), "tree");
   finalBoulder = Required(Nearest("obst_stone_big01"), "finalBoulder");
+  // The level is dark from its first moment, so the lesson of the dark waits for no log: it comes as soon as the
+  // pit can be ordered and paid for, before a tap in the dark is refused without a word.
   Listen(GameManager::I().OnResourcesChanged, &Tutorial_02::OnResourcesChanged);
-  Listen(Arrivals(), &Tutorial_02::OnTreeCollecled);
+  Listen(firepit->OnBecameAvailable, &Tutorial_02::FirepitOnOnBecameAvailable);
+  firePitIsEnoughResources_ = firepit->EnoughResources();
+  // It glows once a check has found it ready, which may have been before the lesson began.
+  if (firepit->IsPinging()) FirepitOnOnBecameAvailable();
 }
 
 void Tutorial_02::Introduce(const BaseInObject* object, const std::string& key) {
@@ -28,13 +32,6 @@ bool Tutorial_02::Obeyed(const BaseInObject* ordered, const BaseInObject* awaite
 void Tutorial_02::OnResourcesChanged() {
   firePitIsEnoughResources_ = firepit->EnoughResources();
   CheckFirepit();
-}
-
-void Tutorial_02::OnTreeCollecled(BaseInObject* obj) {
-  if (obj != tree) return;
-  Log::Info("subscribed to OnBecameAvailable");
-  Listen(firepit->OnBecameAvailable, &Tutorial_02::FirepitOnOnBecameAvailable);
-  if (firepit->Clickable || AlreadyOrdered(firepit)) FirepitOnOnBecameAvailable();
 }
 
 void Tutorial_02::FirepitOnOnBecameAvailable() {

@@ -11,7 +11,6 @@ class Tutorial_02 : public BaseTutorial {
   void Introduce(const BaseInObject* object, const std::string& key);
 
   void OnResourcesChanged();
-  void OnTreeCollecled(BaseInObject* obj);
   void FirepitOnOnBecameAvailable();
   void CheckFirepit();
   void OnFirepitPressed(BaseInObject* obj);
@@ -25,7 +24,6 @@ class Tutorial_02 : public BaseTutorial {
   bool Obeyed(const BaseInObject* ordered, const BaseInObject* awaited);
 
   BaseInObject* firepit = nullptr;
-  BaseInObject* tree = nullptr;
   BaseInObject* sawmill = nullptr;
   BaseInObject* camp = nullptr;
   BaseInObject* finalBoulder = nullptr;
