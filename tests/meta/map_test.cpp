@@ -138,6 +138,33 @@ TEST_F(MapTest, EachLandsNameStandsInTheMiddleWhenItsIsleIsShown) {
   }
 }
 
+// The isles open from their middle. A window wide enough to show at once all that a 16:9 one scrolls over there
+// holds still, with no arrow; one that grows so wide while the camera is off the middle is brought back to it.
+TEST_F(MapTest, TheIslesOpenFromTheirMiddleAndScrollOnlyWhereTheWindowNeedsIt) {
+  Open(50);
+  const struct {
+    const char* size;
+    bool arrows;
+  } windows[] = {{"1024x768", true}, {"1920x1080", true}, {"2560x1080", false}};
+  for (const auto& window : windows) {
+    SCOPED_TRACE(window.size);
+    player.Resize(window.size);
+    player.GoToScene(kBonusMap);
+    player.Pass(2);
+    EXPECT_NEAR(PlaceOf("Isles").x, 0, 1);
+    EXPECT_EQ(Shown("LeftArrow"), window.arrows);
+    EXPECT_EQ(Shown("RightArrow"), window.arrows);
+  }
+  player.Resize("1920x1080");
+  player.Pass(1);
+  Hold("RightArrow", 2);
+  ASSERT_LT(PlaceOf("Isles").x, -100);
+  player.Resize("2560x1080");
+  player.Pass(1);
+  EXPECT_NEAR(PlaceOf("Isles").x, 0, 1);
+  EXPECT_FALSE(Shown("RightArrow"));
+}
+
 TEST_F(MapTest, ArrowsScrollWhileHeldAndVanishAtTheEnds) {
   Open(0);
   EXPECT_FALSE(Shown("LeftArrow"));

@@ -10,6 +10,7 @@
 #include "meta/trophies/award_screen_manager.h"
 #include "platform/anim/tween_components.h"
 #include "platform/gfx/camera.h"
+#include "platform/gfx/display.h"
 #include "progress/game_bonuses_manager.h"
 #include "progress/game_bonuses_progress_manager.h"
 #include "services/analytics_manager.h"
@@ -58,7 +59,9 @@ void MapManager::DoAwake() {
   if (!scrollingEnable) return;
   LAST_PASSED_LEVEL = UserData::I().GetMapLastPassedLevel();
   const float saved = UserData::I().GetMapCameraPos();
-  PlaceCamera(isExtra || saved == kNoCameraPos || !std::isfinite(saved) ? minCameraPosX : saved);
+  // The isles are one archipelago, shown from its middle.
+  if (isExtra) PlaceCamera((MinCameraX() + MaxCameraX()) / 2);
+  else PlaceCamera(saved == kNoCameraPos || !std::isfinite(saved) ? MinCameraX() : saved);
   SaveCameraPos();
 }
 
@@ -160,8 +163,10 @@ Routine MapManager::IEWaitButtonsHide(std::function<void()> action) {
 
 void MapManager::OnUpdate() {
   if (!scrollingEnable) return;
-  leftArrow->SetActive(CameraX() > minCameraPosX);
-  rightArrow->SetActive(CameraX() < maxCameraPosX);
+  // A window that has just grown may show the map from beyond its bounds.
+  if (CameraX() < MinCameraX() || CameraX() > MaxCameraX()) SlideCamera(CameraX());
+  leftArrow->SetActive(CameraX() > MinCameraX());
+  rightArrow->SetActive(CameraX() < MaxCameraX());
   IsLeftScrolling &= leftArrow->IsActiveSelf();
   IsRightScrolling &= rightArrow->IsActiveSelf();
   if (IsLeftScrolling) Left();
@@ -175,8 +180,21 @@ SceneObject& MapManager::CameraTransform() {
   return *(cameraTransform = &camera->Object());
 }
 
+float MapManager::SpareWidth() {
+  constexpr float kUsualWidth = Display::kViewHeight * 16 / 9;
+  return Service<Display>().ViewSize().x - kUsualWidth;
+}
+
+float MapManager::MinCameraX() {
+  return SpareWidth() >= maxCameraPosX - minCameraPosX ? (minCameraPosX + maxCameraPosX) / 2 : minCameraPosX;
+}
+
+float MapManager::MaxCameraX() {
+  return SpareWidth() >= maxCameraPosX - minCameraPosX ? (minCameraPosX + maxCameraPosX) / 2 : maxCameraPosX;
+}
+
 void MapManager::SlideCamera(float x) {
-  PlaceCamera(std::clamp(x, minCameraPosX, maxCameraPosX));
+  PlaceCamera(std::clamp(x, MinCameraX(), MaxCameraX()));
   SaveCameraPos();
 }
 
@@ -189,8 +207,8 @@ void MapManager::MoveCamera(int levelButton) {
 
 void MapManager::Scroll(float velocity) {
   const float x = CameraX() + velocity * Time::Delta();
-  if (velocity < 0 && x < minCameraPosX) return PlaceCamera(minCameraPosX);
-  if (velocity > 0 && x > maxCameraPosX) return PlaceCamera(maxCameraPosX);
+  if (velocity < 0 && x < MinCameraX()) return PlaceCamera(MinCameraX());
+  if (velocity > 0 && x > MaxCameraX()) return PlaceCamera(MaxCameraX());
   PlaceCamera(x);
   SaveCameraPos();
 }
