@@ -138,8 +138,9 @@ TEST_F(MapTest, EachLandsNameStandsInTheMiddleWhenItsIsleIsShown) {
   }
 }
 
-// The isles open from their middle. A window wide enough to show at once all that a 16:9 one scrolls over there
-// holds still, with no arrow; one that grows so wide while the camera is off the middle is brought back to it.
+// The isles open from their middle. A window wide enough to show at once all that a 16:9 one scrolls over
+// there holds still, with no arrow; one that grows so wide while the camera is off the middle is brought back
+// to it.
 TEST_F(MapTest, TheIslesOpenFromTheirMiddleAndScrollOnlyWhereTheWindowNeedsIt) {
   Open(50);
   const struct {

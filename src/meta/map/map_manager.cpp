@@ -60,8 +60,8 @@ void MapManager::DoAwake() {
   LAST_PASSED_LEVEL = UserData::I().GetMapLastPassedLevel();
   const float saved = UserData::I().GetMapCameraPos();
   // The isles are one archipelago, shown from its middle.
-  if (isExtra) PlaceCamera((MinCameraX() + MaxCameraX()) / 2);
-  else PlaceCamera(saved == kNoCameraPos || !std::isfinite(saved) ? MinCameraX() : saved);
+  const bool unsaved = saved == kNoCameraPos || !std::isfinite(saved);
+  PlaceCamera(isExtra ? (MinCameraX() + MaxCameraX()) / 2 : unsaved ? MinCameraX() : saved);
   SaveCameraPos();
 }
 

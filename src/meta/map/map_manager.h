@@ -35,8 +35,8 @@ class MapManager : public LocalSingletonBehaviour<MapManager> {
   // The same for a pin, counted from 1.
   void MoveCamera(int levelButton);
   void SaveCameraPos() { SAVED_CAMERA_POS = CameraX(); }
-  // The bounds of the camera in this window. The scene's bounds are laid out for a 16:9 window; one so much wider
-  // that it shows at once all that they let such a window scroll over holds still in their middle.
+  // The bounds of the camera in this window. The scene's bounds are laid out for a 16:9 window; one so much
+  // wider that it shows at once all that they let such a window scroll over holds still in their middle.
   float MinCameraX();
   float MaxCameraX();
   // One frame of a held arrow.

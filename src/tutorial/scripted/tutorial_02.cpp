@@ -7,8 +7,8 @@ void Tutorial_02::Launch() {
   BaseTutorial::Launch();
   firepit = Required(Nearest("Torch00"), "firepit");
   finalBoulder = Required(Nearest("obst_stone_big01"), "finalBoulder");
-  // The level is dark from its first moment, so the lesson of the dark waits for no log: it comes as soon as the
-  // pit can be ordered and paid for, before a tap in the dark is refused without a word.
+  // The level is dark from its first moment, so the lesson of the dark waits for no log: it comes as soon as
+  // the pit can be ordered and paid for, before a tap in the dark is refused without a word.
   Listen(GameManager::I().OnResourcesChanged, &Tutorial_02::OnResourcesChanged);
   Listen(firepit->OnBecameAvailable, &Tutorial_02::FirepitOnOnBecameAvailable);
   firePitIsEnoughResources_ = firepit->EnoughResources();
